@@ -81,5 +81,10 @@ inline constexpr int kEnergyEfficiency = 521, kExergyEfficiency = 522;
 // How the exergy table books the plant: the sinks that take its product
 // out (delivered, not lost), the exergy brought in and the total loss.
 inline constexpr int kExergyProduct = 523, kExergyBroughtIn = 524, kExergyLost = 525;
+// The exergy table's rows, each a sub-result of the system: its section (1
+// apparatus or compound, 2 pipe, 3 medium to or from the environment), its
+// total, power or heat, loss and share, and the total of its balance row.
+inline constexpr int kExergyRow = 526, kExergySection = 527, kExergyTotal = 528, kExergyPowerHeat = 529;
+inline constexpr int kExergyRowLoss = 530, kExergyShare = 531, kExergyBalanceTotal = 532;
 
 }  // namespace corvane::formats::code

@@ -177,6 +177,30 @@ TEST(SystemTables, ShowTheListingsValuesCellByCell) {
   }
 }
 
+// Under the exergy values stands what the shares are of, with the amount
+// the listing gives ("EX.LOSS [%] is a share of TOT.EX.INPUT = 52646.01
+// kJ/s"). Results read from an export written before it carried the
+// table's rows show the headings and a line that says to run again, not a
+// table worked out anew.
+TEST(SystemTables, TheExergyValuesSayWhatTheSharesAreOfAndAnOlderExportHasNoRows) {
+  const TSystemContents* contents = FindSystemContents(Contents::ExergyValues);
+  ASSERT_NE(contents, nullptr);
+  nerida::TCalculationResults results;
+  ASSERT_TRUE(results.ReadFile(Golden("exergy")));
+  TTableGrid grid = contents->Grid(results);
+  EXPECT_EQ(grid.Notes, QStringList{"Shares of the exergy input (TOT.EX.INPUT) = 52646.01 kW: the exergy brought in "
+                                    "by streams, fuel, heat and drives"});
+  EXPECT_EQ(grid.Lines().mid(grid.Lines().size() - 2), (QStringList{QString(), grid.Notes[0]}));
+
+  ASSERT_TRUE(results.ReadFile(BEFORE_EXERGY_ROWS_EXPORT));
+  grid = contents->Grid(results);
+  EXPECT_EQ(grid.Headers.value(0), "No");
+  EXPECT_TRUE(grid.Rows.empty());
+  EXPECT_EQ(grid.Notes, QStringList{"The results carry no rows of the exergy table (an export of an earlier release): "
+                                    "run the calculation again."});
+  EXPECT_TRUE(grid.TabSeparated().endsWith("\r\n\r\n" + grid.Notes[0] + "\r\n"));
+}
+
 // A table whose results the run does not have is not made, so its View
 // item stays grey: the water plant has no gas, a plant without an
 // environment no exergy values.
