@@ -448,7 +448,9 @@ std::string letterless_exponent(const std::string& text) {
 }
 
 // The export file is whole when its counted sections are there with all
-// their records and it ends in the two efficiency records of four numbers.
+// their records and it ends in the two efficiency records of four numbers,
+// in a run with exergy values followed by the exergy table's booking and
+// rows.
 std::string export_fault(const std::string& text) {
   if (text.empty() || text.back() != '\n') return "does not end in a whole record";
   if (const std::string r = letterless_exponent(text); !r.empty()) return "a number without its exponent letter: " + r;
@@ -476,14 +478,32 @@ std::string export_fault(const std::string& text) {
   std::size_t apparatus = 0;
   if (!count(apparatus)) return "no apparatus count";
   if (r.size() < i + 2 + apparatus) return "apparatus records cut short";
-  // A run with exergy values closes with the exergy table's booking: the
-  // count of the product sinks (an integer), their numbers, the exergy
-  // brought in and lost.
-  std::size_t end = r.size();
-  if (const auto f = fields_of(r.back(), ",");
-      f.size() >= 3 && f[0].find('.') == std::string::npos && std::all_of(f.begin(), f.end(), is_number) &&
-      f.size() == static_cast<std::size_t>(std::strtol(f[0].c_str(), nullptr, 10)) + 3)
-    --end;
+  // A run with exergy values closes with the exergy table's booking (the
+  // count of the product sinks, an integer, their numbers, the exergy
+  // brought in and lost), then the table's rows: their count and a record
+  // a row (section 1 to 3, number, name, TYPE and seven numbers).
+  const auto integer = [](const std::string& field) {
+    return is_number(field) && field.find_first_of(".eE") == std::string::npos;
+  };
+  const auto row = [&](const std::string& record) {
+    const auto f = fields_of(record, ",");
+    if (f.size() != 11 || !integer(f[0]) || !integer(f[1]) || !integer(f[3])) return false;
+    const long section = std::strtol(f[0].c_str(), nullptr, 10);
+    return section >= 1 && section <= 3 && std::all_of(f.begin() + 4, f.end(), is_number);
+  };
+  const auto booking = [&](const std::string& record) {
+    const auto f = fields_of(record, ",");
+    return f.size() >= 3 && integer(f[0]) && std::all_of(f.begin(), f.end(), is_number) &&
+           f.size() == static_cast<std::size_t>(std::strtol(f[0].c_str(), nullptr, 10)) + 3;
+  };
+  std::size_t end = r.size(), rows = 0;
+  while (end > i && row(r[end - 1])) --end, ++rows;
+  if (const auto f = fields_of(r[end - 1], ","); rows > 0 || (f.size() == 1 && integer(f[0]))) {
+    if (f.size() != 1 || !integer(f[0]) || static_cast<std::size_t>(std::strtol(f[0].c_str(), nullptr, 10)) != rows)
+      return "exergy rows without their count";
+    if (end < 2 || !booking(r[end - 2])) return "exergy rows without the booking";
+    end -= 2;
+  }
   if (end < i + 2 + apparatus) return "apparatus records cut short";
   for (std::size_t last = end - 2; last < end; ++last) {
     const auto f = fields_of(r[last], ",");

@@ -69,6 +69,22 @@ struct CompoundApparatus {
 // position v, 0 for none.
 std::int32_t compound_of(std::span<const CompoundApparatus> compounds, std::int32_t v);
 
+// One row of the listing's exergy table as the listing books it, so that
+// the export carries the engine's own figures: `section` 1 for an
+// apparatus or compound, 2 for a pipe, 3 for a medium to or from the
+// environment; the number, name ("PIPE" for a pipe) and TYPE (0 for a
+// pipe); TOTAL, POWER/HEAT and LOSSES in kW; the loss's share and the two
+// efficiencies in per cent; and the TOTAL of the "1)" row from the states.
+// A value the listing prints as "-", or a "1)" row it does not print, is
+// the not-given marker.
+struct ExergyRow {
+  std::int32_t section = 0, number = 0;
+  corvane::runtime::Text<12> name;
+  std::int32_t type = 0;
+  double total = 0.0, power = 0.0, loss = 0.0, share = 0.0;
+  double efficiency1 = 0.0, efficiency2 = 0.0, balance = 0.0;
+};
+
 struct RunState {
   double grid_frequency = 50.0;             // Hz (FREQ of &CYCLE): turbine corrections 7 and 8
   bool energy_balance_headed = false;       // the energy balance's full header is written
@@ -98,6 +114,9 @@ struct RunState {
   // take its product out; empty before the exergy stage ran.
   double exergy_input = 0.0, exergy_loss = 0.0;
   std::vector<bool> exergy_product;
+  // The exergy table's rows for the export, in the listing's order; empty
+  // before the table was worked out.
+  std::vector<ExergyRow> exergy_rows;
 };
 extern RunState RUNST;
 

@@ -3,9 +3,11 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "shared/formats/apparatus.h"
+#include "shared/formats/result_codes.h"
 #include "engine/medium/medium_codes.h"
 #include "engine/results/exergy_stage.h"
 #include "engine/results/postpr.h"
@@ -52,71 +54,43 @@ std::array<char, 10> medium_text(double code, std::int32_t number) {
   return text;
 }
 
-// One row of the apparatus table and what it adds to the totals.
-struct Totals {
-  double tot = 0.0, w = 0.0, loss = 0.0, pct = 0.0;
-  void add(double t, double power, double l, double p) { tot += t, w += power, loss += l, pct += p; }
-};
+namespace code = corvane::formats::code;
 
-class ExergyTable {
+// A value in per cent of `whole`; not given without a positive whole.
+double share_of(double v, double whole) { return whole > 0.0 ? 100.0 * v / whole : kNotGiven; }
+// A fraction in per cent; not given where the fraction is not.
+double in_percent(double f) { return ISDEF(f) ? 100.0 * f : kNotGiven; }
+
+// Works out the table's rows. The shares are of the plant's exergy input;
+// of its total loss where nothing brings exergy in; and of nothing (a
+// dash) where that is not positive either.
+class TableRows {
  public:
-  // The shares are of the plant's exergy input; of its total loss where
-  // nothing brings exergy in; and of nothing (a dash) where that is not
-  // positive either.
-  ExergyTable(const ExergyTableData& d, Pipes pipes) : d_(d), pipes_(pipes) {
+  TableRows(const ExergyTableData& d, Pipes pipes) : d_(d), pipes_(pipes) {
     if (d.XIN > 0.0) {
-      r_ = scale_ = d.XIN;
+      t_.whole = scale_ = d.XIN;
     } else {
-      r_ = d.XLOSS;
+      t_.whole = d.XLOSS;
       scale_ = d.XLOSS == 0.0 ? 1.0 : d.XLOSS;
-      label_ = "TOT.EX.LOSS ";
+      t_.of_input = false;
     }
   }
 
-  void write() {
-    environment();
-    heads();
-    bool remark = false;
+  ExergyTableRows build() && {
     for_each_by_type([&](std::int32_t i, std::int32_t type) {
-      if (!to_environment(i, type) || (is_fired(type) && fuel(i)))
-        remark |= apparatus(i, type);
+      if (!to_environment(i, type) || (is_fired(type) && fuel(i))) apparatus(i, type);
     });
-    for (std::size_t c = 0; c < d_.compounds.size(); ++c) remark |= compound(c);
-    bool piped = false;
+    for (std::size_t c = 0; c < d_.compounds.size(); ++c) compound(c);
     for (std::int32_t k = 1; k <= pipes_.count(); ++k) {
       const PipeEnd start = pipes_.start(k), end = pipes_.finish(k);
       if (!(std::fabs(start.p() - end.p()) >= d_.EPS || std::fabs(start.T() - end.T()) >= d_.EPS)) continue;
-      if (inner_pipe(k)) continue;
-      if (!piped)
-        write_fmt(kUnitListing, "(6X,'|',29('-'),'|',15X,'|',15X,'|',15X,'|',14X,'|',17('-'),'|')");
-      piped = true;
-      remark |= pipe(k);
+      if (!inner_pipe(k)) pipe(k);
     }
-    bool first = true;
     for_each_by_type([&](std::int32_t i, std::int32_t type) {
-      if (!to_environment(i, type)) return;
-      if (first) {
-        if (piped)
-          write_fmt(kUnitListing, "(6X,'|',29('='),'|',15X,'|',15X,'|',15X,'|',14X,'|')");
-        else
-          write_fmt(kUnitListing, "(6X,'|',29('='),'|',15X,'|',15X,'|',15X,'|',14X,'|',18('-'))");
-        write_fmt(kUnitListing, "(6X,'| MEDIUM TO/FROM ENVIRONMENT  |',15X,'|',15X,'|',15X,'|',14X,'|')");
-        write_fmt(kUnitListing, "(6X,'|',29('-'),'|',15X,'|',15X,'|',15X,'|',14X,'|')");
-        first = false;
-      }
-      exchange(i, type);
+      if (to_environment(i, type)) exchange(i, type);
     });
-    write_fmt(kUnitListing, "(6X,'|',92('='),'|')");
-    write_fmt(kUnitListing,
-              "(6X,'|',17X,'TOTAL:      |  ',F12.2,' |  ',F12.2,' |  ',F12.2,' |',A9,4X,' |')",
-              sums_.tot, sums_.w, sums_.loss, share(sums_.pct));
-    write_fmt(kUnitListing, "(6X,94('-'))");
-    whole();
-    if (remark)
-      write_fmt(kUnitListing,
-                "(/6X,'1) Remark: Calculated with exergy balance. ','Relative deviation with respect to total losses "
-                "more ','than 1e-6'/9X,'Check for warning ',A,' (during main iteration process)')",
-                kUndefinedElementWarning);
+    t_.share = t_.whole > 0.0 ? pct_ : kNotGiven;
+    return std::move(t_);
   }
 
  private:
@@ -152,6 +126,129 @@ class ExergyTable {
     return c != 0 && compound_holding(pipes_.to(k)) == c;
   }
 
+  // Per cent of the whole the shares are taken of; 0 towards the TOTAL
+  // line where there is none.
+  double percent(double v) const { return t_.whole <= 0.0 ? 0.0 : 100.0 * v / t_.whole; }
+
+  // Adds the row, its loss's share and its part of the TOTAL line.
+  void add(ExergyRow row, double pct) {
+    row.share = t_.whole > 0.0 ? pct : kNotGiven;
+    t_.total += row.total, t_.power += row.power, t_.loss += row.loss, pct_ += pct;
+    t_.rows.push_back(row);
+  }
+
+  void apparatus(std::int32_t i, std::int32_t type) {
+    double tot = at(d_.AX, d_.NAPP, i, 1), tot2 = at(d_.AX, d_.NAPP, i, 2);
+    if (is_fired(type)) {
+      tot += item(i, kEXFUEL) * item(i, kDELM);
+      tot2 += item(i, kEXFUEL) * item(i, kDELM);
+    }
+    const std::int32_t code = at(d_.APTYPE, i);
+    double w = 0.0;
+    if (power_of(type) != Shaft::None)
+      w = item(i, kPOWER);
+    else if (code == 103 || code == 104)
+      w = at(d_.AX, d_.NAPP, i, 1);
+    else if (const double heat = supplied_heat_exergy(pipes_, d_.APDAT, i, type, d_.T0); heat != 0.0)
+      w = -heat;  // taken in: transmitted to the apparatus, not from it
+    row({at(d_.APNUM, i), name(i), type, tot, tot2, w, at(d_.AEF, d_.NAPP, i, 1), at(d_.AEF, d_.NAPP, i, 2)});
+  }
+
+  // Compound c (from 0): what crosses its border, its shaft power and its
+  // loss, the sum of its parts'.
+  void compound(std::size_t c) {
+    const CompoundExergy& x = d_.compound_exergy[c];
+    row({d_.compounds[c].number, d_.compounds[c].name.view(), corvane::formats::kCompoundApparatusType, x.total,
+         x.balance, x.power, x.efficiency1, x.efficiency2});
+  }
+
+  // An apparatus row: TOTAL from the exergy flows (and `balance` from the
+  // states), POWER/HEAT, efficiencies as fractions.
+  struct Flows {
+    std::int32_t number;
+    std::string_view name;
+    std::int32_t type;
+    double total, balance, power, efficiency1, efficiency2;
+  };
+  // The row, with the balance's TOTAL where the two differ.
+  void row(const Flows& r) {
+    const double loss = r.total - r.power;
+    const bool apart = std::fabs((loss - (r.balance - r.power)) / scale_) > kBalanceTolerance;
+    add({code::kApparatusRows, r.number, r.name, r.type, r.total, r.power, loss, 0.0, in_percent(r.efficiency1),
+         in_percent(r.efficiency2), apart ? r.balance : kNotGiven},
+        percent(loss));
+  }
+
+  void pipe(std::int32_t k) {
+    const double pl1 = at(d_.PL, pipes_.count(), k, 1), pl2 = at(d_.PL, pipes_.count(), k, 2);
+    const bool apart = std::fabs(pl1 - pl2) / scale_ > 1e-6;
+    add({code::kPipeRows, pipes_.number(k), "PIPE", 0, pl1, 0.0, pl1, 0.0, kNotGiven, kNotGiven,
+         apart ? pl2 : kNotGiven},
+        percent(pl1));
+  }
+
+  void exchange(std::int32_t i, std::int32_t type) {
+    const std::int32_t code = at(d_.APTYPE, i);
+    const double ax = at(d_.AX, d_.NAPP, i, 1);
+    double tot = ax, w = ax, loss = 0.0, pct = 0.0;
+    // A stream leaving the plant loses its exergy, unless it is the plant's
+    // product; one entering brings it in, as fuel or heat is brought in.
+    if (code == kSink && !product(i)) {
+      w = 0.0, loss = ax, pct = percent(ax);
+    } else if (!at_plant_edge(type) && fuel(i)) {
+      tot = w = -(item(i, kEXFUEL) * item(i, kDELM));
+    }
+    add({code::kEnvironmentRows, at(d_.APNUM, i), name(i), type, tot, w, loss, 0.0, kNotGiven, kNotGiven, kNotGiven},
+        pct);
+  }
+
+  const ExergyTableData& d_;
+  Pipes pipes_;
+  double scale_ = 1.0, pct_ = 0.0;
+  ExergyTableRows t_;
+};
+
+// Prints the table from its rows.
+class TablePrinter {
+ public:
+  TablePrinter(const ExergyTableData& d, const ExergyTableRows& t)
+      : d_(d), t_(t), label_(t.of_input ? "TOT.EX.INPUT" : "TOT.EX.LOSS ") {}
+
+  void write() const {
+    environment();
+    heads();
+    bool remark = false, piped = false, first = true;
+    for (const ExergyRow& r : t_.rows) {
+      if (r.section == code::kPipeRows && !piped) {
+        write_fmt(kUnitListing, "(6X,'|',29('-'),'|',15X,'|',15X,'|',15X,'|',14X,'|',17('-'),'|')");
+        piped = true;
+      }
+      if (r.section == code::kEnvironmentRows && first) {
+        if (piped)
+          write_fmt(kUnitListing, "(6X,'|',29('='),'|',15X,'|',15X,'|',15X,'|',14X,'|')");
+        else
+          write_fmt(kUnitListing, "(6X,'|',29('='),'|',15X,'|',15X,'|',15X,'|',14X,'|',18('-'))");
+        write_fmt(kUnitListing, "(6X,'| MEDIUM TO/FROM ENVIRONMENT  |',15X,'|',15X,'|',15X,'|',14X,'|')");
+        write_fmt(kUnitListing, "(6X,'|',29('-'),'|',15X,'|',15X,'|',15X,'|',14X,'|')");
+        first = false;
+      }
+      row(r);
+      remark |= ISDEF(r.balance);
+    }
+    write_fmt(kUnitListing, "(6X,'|',92('='),'|')");
+    write_fmt(kUnitListing,
+              "(6X,'|',17X,'TOTAL:      |  ',F12.2,' |  ',F12.2,' |  ',F12.2,' |',A9,4X,' |')",
+              t_.total, t_.power, t_.loss, share(t_.share));
+    write_fmt(kUnitListing, "(6X,94('-'))");
+    whole();
+    if (remark)
+      write_fmt(kUnitListing,
+                "(/6X,'1) Remark: Calculated with exergy balance. ','Relative deviation with respect to total losses "
+                "more ','than 1e-6'/9X,'Check for warning ',A,' (during main iteration process)')",
+                kUndefinedElementWarning);
+  }
+
+ private:
   void environment() const {
     WRBLNK();
     write_fmt(kUnitListing,
@@ -190,10 +287,9 @@ class ExergyTable {
   // An efficiency in per cent, or a dash when it is not defined; one that
   // F6.2 cannot hold (a flow of next to no exergy in) without decimals, or
   // in E form when positive and beyond 99999.
-  static std::array<char, 6> efficiency(double f) {
+  static std::array<char, 6> efficiency(double pct) {
     std::array<char, 6> text{' ', ' ', ' ', '-', ' ', ' '};
-    if (!ISDEF(f)) return text;
-    const double pct = 100.0 * f;
+    if (!ISDEF(pct)) return text;
     const char* form = fits_f6_2(pct) ? "(F6.2)" : pct < 99999.5 ? "(F6.0)" : "(1PE6.0)";
     corvane::runtime::write_internal(text, form, pct);
     return text;
@@ -206,114 +302,59 @@ class ExergyTable {
   // cannot hold (a plant whose exergy input is a sliver of its flows) in E
   // form in the same nine columns; a dash where the plant has no positive
   // whole to take it of.
-  std::string share(double pct) const {
+  static std::string share(double pct) {
     std::array<char, 9> text{' ', ' ', ' ', ' ', ' ', '-', ' ', ' ', ' '};
-    if (r_ > 0.0) corvane::runtime::write_internal(text, fits_f6_2(pct) ? "(3X,F6.2)" : "(1PE9.2)", pct);
+    if (ISDEF(pct)) corvane::runtime::write_internal(text, fits_f6_2(pct) ? "(3X,F6.2)" : "(1PE9.2)", pct);
     return std::string(text.data(), text.size());
   }
-  // Per cent of the whole the shares are taken of.
-  double percent(double v) const { return r_ <= 0.0 ? 0.0 : 100.0 * v / r_; }
 
   // What the shares are of, in one line.
-  void whole() {
-    if (r_ <= 0.0) {
+  void whole() const {
+    if (t_.whole <= 0.0) {
       write_fmt(kUnitListing,
                 "(/6X,'EX.LOSS [%] is no share: nothing brings exergy in and the total loss is not positive')");
       return;
     }
-    const bool input = label_ == "TOT.EX.INPUT";
-    write_fmt(kUnitListing, "(/6X,'EX.LOSS [%] is a share of ',A12,' =',F12.2,' kJ/s: ',A)", label_, r_,
-              input ? "the exergy brought in by streams, fuel, heat and drives" : "nothing brings exergy in");
+    write_fmt(kUnitListing, "(/6X,'EX.LOSS [%] is a share of ',A12,' =',F12.2,' kJ/s: ',A)", label_, t_.whole,
+              t_.of_input ? "the exergy brought in by streams, fuel, heat and drives" : "nothing brings exergy in");
   }
 
-  // Returns whether a balance row followed.
-  bool apparatus(std::int32_t i, std::int32_t type) {
-    double tot = at(d_.AX, d_.NAPP, i, 1), tot2 = at(d_.AX, d_.NAPP, i, 2);
-    if (is_fired(type)) {
-      tot += item(i, kEXFUEL) * item(i, kDELM);
-      tot2 += item(i, kEXFUEL) * item(i, kDELM);
+  // A row, and its "1)" row from the states where that differs.
+  void row(const ExergyRow& r) const {
+    if (r.section == code::kPipeRows) {
+      write_fmt(kUnitListing, "(6X,'|',I4,'  PIPE',19X,'|  ',F12.2,' |  ',12X,' |  ',F12.2,' |',A9,4X,' |')",
+                r.number, r.total, r.loss, share(r.share));
+      if (ISDEF(r.balance))
+        write_fmt(kUnitListing, "(6X,'|',4X,'      ',19X,'|  ',F12.2,' |  ',12X,' |  ',F12.2,' |',A9,'  1)',' |')",
+                  r.balance, r.balance, share(share_of(r.balance, t_.whole)));
+      return;
     }
-    const std::int32_t code = at(d_.APTYPE, i);
-    double w = 0.0;
-    if (power_of(type) != Shaft::None)
-      w = item(i, kPOWER);
-    else if (code == 103 || code == 104)
-      w = at(d_.AX, d_.NAPP, i, 1);
-    else if (const double heat = supplied_heat_exergy(pipes_, d_.APDAT, i, type, d_.T0); heat != 0.0)
-      w = -heat;  // taken in: transmitted to the apparatus, not from it
-    return row({at(d_.APNUM, i), name(i), type, tot, tot2, w, at(d_.AEF, d_.NAPP, i, 1), at(d_.AEF, d_.NAPP, i, 2)});
-  }
-
-  // Compound c (from 0): what crosses its border, its shaft power and its
-  // loss, the sum of its parts'.
-  bool compound(std::size_t c) {
-    const CompoundExergy& x = d_.compound_exergy[c];
-    return row({d_.compounds[c].number, d_.compounds[c].name.view(), corvane::formats::kCompoundApparatusType, x.total, x.balance, x.power,
-                x.efficiency1, x.efficiency2});
-  }
-
-  // An apparatus row: TOTAL from the exergy flows (and `balance` from the
-  // states), POWER/HEAT, efficiencies as fractions.
-  struct Row {
-    std::int32_t number;
-    std::string_view name;
-    std::int32_t type;
-    double total, balance, power, efficiency1, efficiency2;
-  };
-  // Writes the row, and its balance row where the two differ; returns
-  // whether that followed.
-  bool row(const Row& r) {
-    const double loss = r.total - r.power, pct = percent(loss);
+    if (r.section == code::kEnvironmentRows) {
+      write_fmt(kUnitListing, "(6X,'|',I4,2X,A12,2X,I3,6X,'|  ',F12.2,' |  ',F12.2,' |  ',F12.2,' |',A9,4X,' |')",
+                r.number, r.name.view(), r.type, r.total, r.power, r.loss, share(r.share));
+      return;
+    }
     const std::array<char, 6> e1 = efficiency(r.efficiency1), e2 = efficiency(r.efficiency2);
     write_fmt(kUnitListing,
               "(6X,'|',I4,2X,A12,2X,I3,6X,'|  ',F12.2,' |  ',F12.2,' |  ',F12.2,' |',A9,4X,' | ',A6,' | ',A6,' |')",
-              r.number, r.name, r.type, r.total, r.power, loss, share(pct), std::string_view(e1.data(), 6),
+              r.number, r.name.view(), r.type, r.total, r.power, r.loss, share(r.share), std::string_view(e1.data(), 6),
               std::string_view(e2.data(), 6));
-    sums_.add(r.total, r.power, loss, pct);
-    if (!(std::fabs((loss - (r.balance - r.power)) / scale_) > kBalanceTolerance)) return false;
-    write_fmt(kUnitListing,
-              "(6X,'|',4X,2X,12X,2X,3X,6X,'|  ',F12.2,' |  ',F12.2,' |  ',F12.2,' |',A9,'  1)',' | ',6X,' | ',6X,' |')",
-              r.balance, r.power, r.balance - r.power, share(percent(r.balance - r.power)));
-    return true;
-  }
-
-  bool pipe(std::int32_t k) {
-    const double pl1 = at(d_.PL, pipes_.count(), k, 1), pl2 = at(d_.PL, pipes_.count(), k, 2);
-    write_fmt(kUnitListing, "(6X,'|',I4,'  PIPE',19X,'|  ',F12.2,' |  ',12X,' |  ',F12.2,' |',A9,4X,' |')",
-              pipes_.number(k), pl1, pl1, share(percent(pl1)));
-    sums_.add(pl1, 0.0, pl1, percent(pl1));
-    if (!(std::fabs(pl1 - pl2) / scale_ > 1e-6)) return false;
-    write_fmt(kUnitListing, "(6X,'|',4X,'      ',19X,'|  ',F12.2,' |  ',12X,' |  ',F12.2,' |',A9,'  1)',' |')",
-              pl2, pl2, share(percent(pl2)));
-    return true;
-  }
-
-  void exchange(std::int32_t i, std::int32_t type) {
-    const std::int32_t code = at(d_.APTYPE, i);
-    const double ax = at(d_.AX, d_.NAPP, i, 1);
-    double tot = ax, w = ax, loss = 0.0, pct = 0.0;
-    // A stream leaving the plant loses its exergy, unless it is the plant's
-    // product; one entering brings it in, as fuel or heat is brought in.
-    if (code == kSink && !product(i)) {
-      w = 0.0, loss = ax, pct = percent(ax);
-    } else if (!at_plant_edge(type) && fuel(i)) {
-      tot = w = -(item(i, kEXFUEL) * item(i, kDELM));
-    }
-    write_fmt(kUnitListing, "(6X,'|',I4,2X,A12,2X,I3,6X,'|  ',F12.2,' |  ',F12.2,' |  ',F12.2,' |',A9,4X,' |')",
-              at(d_.APNUM, i), name(i), type, tot, w, loss, share(pct));
-    sums_.add(tot, w, loss, pct);
+    if (ISDEF(r.balance))
+      write_fmt(kUnitListing,
+                "(6X,'|',4X,2X,12X,2X,3X,6X,'|  ',F12.2,' |  ',F12.2,' |  ',F12.2,' |',A9,'  1)',' | ',6X,' | ',6X,' |')",
+                r.balance, r.power, r.balance - r.power, share(share_of(r.balance - r.power, t_.whole)));
   }
 
   const ExergyTableData& d_;
-  Pipes pipes_;
-  double r_ = 1.0, scale_ = 1.0;
-  std::string_view label_ = "TOT.EX.INPUT";
-  Totals sums_;
+  const ExergyTableRows& t_;
+  std::string_view label_;
 };
 
 }  // namespace
 
-void EXGTAB(const ExergyTableData& d, Pipes pipes) { ExergyTable(d, pipes).write(); }
+ExergyTableRows exergy_table_rows(const ExergyTableData& d, Pipes pipes) { return TableRows(d, pipes).build(); }
+
+void EXGTAB(const ExergyTableData& d, const ExergyTableRows& table) { TablePrinter(d, table).write(); }
 
 void EXFTAB(Pipes pipes, std::span<const double> PIPEX, std::span<const double> H0, std::span<const double> PIPEXC) {
   const std::int32_t NLIN = pipes.count();
@@ -348,17 +389,32 @@ void EXFTAB(WorkArea& w, const CycleControl& c) {
   EXFTAB(work_area_pass_data(c, w), w.reals(cPIPEX), w.reals(cH0), w.reals(cPIPEXC));
 }
 
-void EXGTAB(WorkArea& w, const CycleControl& c, const ExergyBalance& balance) {
+namespace {
+
+// The table's data from the work array, without the exergy balance's part.
+ExergyTableData exergy_table_data(WorkArea& w, const CycleControl& c) {
   ExergyTableData d;
   d.NAPP = c.NAPP, d.NENV = c.NENVSP;
   d.APNUM = w.integers(cAPNUM), d.APTYPE = w.integers(cAPTYPE);
   d.APNAMS = w.chars(cAPNAMS), d.ENVSPC = w.chars(cENVSPC);
   d.APDAT = w.reals(cAPDAT), d.AX = w.reals(cAPEXL), d.AEF = w.reals(cAPEXEF), d.PL = w.reals(cPIPEXL);
   d.ENVMF = w.reals(cENVMF);
-  d.XIN = balance.input, d.XLOSS = balance.loss, d.T0 = c.TENV, d.p0 = c.PENV, d.EPS = c.EPS;
+  d.T0 = c.TENV, d.p0 = c.PENV, d.EPS = c.EPS;
+  return d;
+}
+
+}  // namespace
+
+ExergyTableRows exergy_table_rows(WorkArea& w, const CycleControl& c, const ExergyBalance& balance) {
+  ExergyTableData d = exergy_table_data(w, c);
+  d.XIN = balance.input, d.XLOSS = balance.loss;
   d.product = balance.product;
   d.compounds = RUNST.compounds, d.compound_exergy = balance.compounds;
-  EXGTAB(d, work_area_pass_data(c, w));
+  return exergy_table_rows(d, work_area_pass_data(c, w));
+}
+
+void EXGTAB(WorkArea& w, const CycleControl& c, const ExergyTableRows& table) {
+  EXGTAB(exergy_table_data(w, c), table);
 }
 
 }  // namespace vorcalc

@@ -43,6 +43,21 @@ struct ExergyTableData {
   std::vector<CompoundApparatus> compounds;
   std::vector<CompoundExergy> compound_exergy;  // by compound, as `compounds`
 };
-void EXGTAB(const ExergyTableData& d, Pipes pipes);
+
+// The table's rows in the listing's order (the apparatus by TYPE and
+// input order, then the compounds; the pipes; the media to and from the
+// environment), its TOTAL line, and the whole its shares are of: the
+// exergy brought in (`of_input`) or else the total loss, none where that
+// is not positive (then every share is the not-given marker).
+struct ExergyTableRows {
+  std::vector<ExergyRow> rows;
+  double total = 0.0, power = 0.0, loss = 0.0, share = 0.0;
+  double whole = 0.0;
+  bool of_input = true;
+};
+ExergyTableRows exergy_table_rows(const ExergyTableData& d, Pipes pipes);
+
+// Prints the environment and the table from its rows.
+void EXGTAB(const ExergyTableData& d, const ExergyTableRows& table);
 
 }  // namespace vorcalc

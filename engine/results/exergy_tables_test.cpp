@@ -79,7 +79,7 @@ struct Apparatus : testing_support::SolverFiles {
 };
 
 TEST_F(Apparatus, ExergyTable) {
-  EXGTAB(d, pl.data());
+  EXGTAB(d, exergy_table_rows(d, pl.data()));
   EXPECT_EQ(listing(), expected("exergy_apparatus.txt"));
 }
 
@@ -89,7 +89,7 @@ TEST_F(Apparatus, ExergyTable) {
 TEST_F(Apparatus, NoInputNoLossNoPipes) {
   d.XIN = d.XLOSS = 0.0;
   pl.PIPP = std::vector<double>(12, 1.0), pl.PIPT = std::vector<double>(8, 20.0);
-  EXGTAB(d, pl.data());
+  EXGTAB(d, exergy_table_rows(d, pl.data()));
   const std::string text = listing();
   EXPECT_NE(text.find("|     LOSSES    | TOT.EX.LOSS  |   1    |"), std::string::npos);
   EXPECT_NE(text.find("|   8  SINK           10      |          3.00 |          0.00 |          3.00 |     -        |"),
@@ -106,7 +106,7 @@ TEST_F(Apparatus, NoInputNoLossNoPipes) {
 // kW of 2536.5 kW lost are 11.83 %.
 TEST_F(Apparatus, WithoutInputTheSharesAreOfTheLoss) {
   d.XIN = 0.0;
-  EXGTAB(d, pl.data());
+  EXGTAB(d, exergy_table_rows(d, pl.data()));
   EXPECT_NE(listing().find("|   4  STACK          10      |        300.00 |          0.00 |        300.00 |    11.83     |"),
             std::string::npos);
 }
@@ -116,7 +116,7 @@ TEST_F(Apparatus, WithoutInputTheSharesAreOfTheLoss) {
 // the 100000 kW brought in.
 TEST_F(Apparatus, AProductIsDeliveredNotLost) {
   d.product = {false, false, false, true, false, false, false, false};
-  EXGTAB(d, pl.data());
+  EXGTAB(d, exergy_table_rows(d, pl.data()));
   const std::string text = listing();
   EXPECT_NE(text.find("|   4  STACK          10      |        300.00 |        300.00 |          0.00 |     0.00     |"),
             std::string::npos);

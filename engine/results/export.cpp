@@ -88,6 +88,7 @@ ExportData work_area_export_data() {
   x.exergy_input = RUNST.exergy_input;
   x.exergy_loss = RUNST.exergy_loss;
   x.exergy_product = RUNST.exergy_product;
+  x.exergy_rows = RUNST.exergy_rows;
   x.CMPTAB = w.reals(cCMPTAB);
   x.CMPMM = w.reals(cCMPMM);
   x.CMPNUM = w.integers(cCMPNUM);

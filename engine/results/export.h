@@ -11,6 +11,7 @@
 #include "engine/medium/properties.h"
 #include "engine/base/marker.h"
 #include "engine/passkit/pass_entries.h"
+#include "engine/passkit/run_state.h"
 
 namespace vorcalc {
 
@@ -30,7 +31,7 @@ namespace vorcalc {
 // (NENV names and mole fractions, PENV and TENV, which the stack profile
 // fills in when they were not given) and its two work arrays, the class
 // of every apparatus and the drive-train group of every apparatus and
-// generator; the exergy table's booking closes the section.
+// generator; the exergy table's booking and rows close the section.
 struct ExportData {
   PassData d;
   std::int32_t NSPEC = 0;
@@ -53,6 +54,8 @@ struct ExportData {
   // and by position from 0 the sinks that take the product out.
   double exergy_input = 0.0, exergy_loss = 0.0;
   std::vector<bool> exergy_product;
+  // The exergy table's rows as the listing prints them (RUNST).
+  std::vector<ExergyRow> exergy_rows;
 };
 
 // The export data of the run: the views of the work array and CYCCOM.
@@ -83,7 +86,7 @@ void EXPAPP(int unit, ExportData& x);
 // sinks, drive trains with their shaft powers, gross power, heat
 // consumers, auxiliary drives and consumers, auxiliary power, and the
 // energy and exergy efficiencies of the plant; with exergy values, the
-// exergy table's booking.
+// exergy table's booking and its rows.
 void EXPSYS(int unit, std::int32_t target, ExportData& x);
 
 // The export stage of the run: OUTFIL4 from the run's work array.

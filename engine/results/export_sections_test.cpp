@@ -97,12 +97,13 @@ TEST_F(Sections, SmallPlantApparatusRecords) {
 //   106.3) / 50000 = 23.678575 %; on exergy over 37900 kW;
 // - the exergy table's booking: the cooling water leaving taken for the
 //   product, the exergy brought in and the total loss as the exergy stage
-//   left them.
+//   left them; then the table's rows as the listing printed them, the
+//   not-given marker where it printed "-" or no "1)" row.
 TEST_F(Sections, SmallPlantSystemSection) {
   SmallPlant plant;
   plant.product[8] = true;
   run("", plant);
-  EXPECT_EQ(tail(lines(exported()), 14),
+  EXPECT_EQ(tail(lines(exported()), 18),
             (std::vector<std::string>{
                 "  2,N2      ,0.790000E+00,O2      ,0.210000E+00,   1.01325,  15.00",
                 "    2,   11,   15,0.5000000000E+05,0.3790000000E+05",
@@ -118,6 +119,13 @@ TEST_F(Sections, SmallPlantSystemSection) {
                 "0.2389117500E+02,0.2367857500E+02,0.0000000000E+00,0.2367857500E+02",
                 "0.3151870053E+02,0.3123822559E+02,0.0000000000E+00,0.3123822559E+02",
                 "  1,   19,0.3800630000E+05,0.2587880000E+05",
+                "    3",
+                " 1,   12,TURBINE     ,  3,0.1324750000E+05,0.1212750000E+05,0.1120000000E+04,0.2946879859E+01,"
+                "0.9100000000E+02,0.9500000000E+02,-.8888800000E+04",
+                " 2,    1,PIPE        ,  0,0.1000000000E+03,0.0000000000E+00,0.1000000000E+03,0.2631142732E+00,"
+                "-.8888800000E+04,-.8888800000E+04,0.1005000000E+03",
+                " 3,   16,STACK       , 10,0.1500000000E+04,0.0000000000E+00,0.1500000000E+04,0.3946714097E+01,"
+                "-.8888800000E+04,-.8888800000E+04,-.8888800000E+04",
             }));
   EXPECT_EQ(plant.apclas, (std::vector<std::int32_t>{0, 0, 1, 13, 3, 5, 4, 4, 5}));
 }
@@ -245,18 +253,24 @@ TEST_F(Sections, SuppliersConsumersAndEfficiencies) {
   };
   const Case cases[] = {
       {"a source of SUBTYP 1 is a heat consumer, not another source",
-       [](SmallPlant& p) { p.item(8, 18) = 1.0, p.e[7] = 10400.0, p.ax1(8) = 20.0; }, "", 2, 7,
+       [](SmallPlant& p) { p.item(8, 18) = 1.0, p.e[7] = 10400.0, p.ax1(8) = 20.0; }, "", 2, 11,
        "  1,   18,0.1040000000E+05,0.2000000000E+02"},
-      {"a fuel of 1e-5 kJ/kg makes no supplier", [](SmallPlant& p) { p.lhv[4] = 1e-5; }, "", 2, 13,
+      {"a fuel of 1e-5 kJ/kg makes no supplier", [](SmallPlant& p) { p.lhv[4] = 1e-5; }, "", 2, 17,
        "    1,   11,0.2500000000E+05,0.1200000000E+05"},
       {"no environment: the count alone, and no exergy booking", [](SmallPlant&) {}, "", 0, 13, "  0"},
       {"an auxiliary consumer adds its power", [](SmallPlant&) {},
-       " &AUXPOW NAME='FANS', POWER=250.0 &END\r\n", 2, 5, "FANS            ,0.2500000E+03"},
+       " &AUXPOW NAME='FANS', POWER=250.0 &END\r\n", 2, 9, "FANS            ,0.2500000E+03"},
       {"no heat input: the energy efficiencies are not given",
-       [](SmallPlant& p) { p.e[2] = 0.0, p.lhv[4] = 0.0; }, "", 2, 3,
+       [](SmallPlant& p) { p.e[2] = 0.0, p.lhv[4] = 0.0; }, "", 2, 7,
        "-.8888799805E+04,-.8888799805E+04,-.8888799805E+04,-.8888799805E+04"},
-      {"the exergy table's booking closes the section: no product, its input and loss",
-       [](SmallPlant& p) { p.exergy_input = 31000.0; }, "", 2, 1, "  0,0.3100000000E+05,0.2587880000E+05"},
+      {"the exergy table's booking after the efficiencies: no product, its input and loss",
+       [](SmallPlant& p) { p.exergy_input = 31000.0; }, "", 2, 5, "  0,0.3100000000E+05,0.2587880000E+05"},
+      {"a run with exergy values but no table worked out (the table's stage not reached): no rows",
+       [](SmallPlant& p) { p.exergy_rows.clear(); }, "", 2, 1, "    0"},
+      {"a name's comma would shift the row's fields", [](SmallPlant& p) { p.exergy_rows[2].name = "STACK,EAST"; },
+       "", 2, 1,
+       " 3,   16,STACK;EAST  , 10,0.1500000000E+04,0.0000000000E+00,0.1500000000E+04,0.3946714097E+01,"
+       "-.8888800000E+04,-.8888800000E+04,-.8888800000E+04"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -69,6 +69,7 @@ class Section {
   void listing(const xs::Listing& line, const std::function<bool(std::int32_t)>& in,
                std::initializer_list<double> totals);
   void exergy_booking();
+  void exergy_rows();
   void fields(std::span<const xs::Field> fields, std::initializer_list<double> values);
   std::vector<std::vector<std::int32_t>> members(std::int32_t G);
   double group_record(std::int32_t g, std::span<const std::int32_t> members);
@@ -274,6 +275,18 @@ void Section::exergy_booking() {
       {x_.exergy_input, x_.exergy_loss});
 }
 
+// The exergy table's rows, each as the listing prints it, so that the
+// front end shows them rather than work them out again.
+void Section::exergy_rows() {
+  write_fmt(unit_, xs::kExergyRowCount, static_cast<std::int32_t>(x_.exergy_rows.size()));
+  for (const ExergyRow& row : x_.exergy_rows) {
+    r_.add(xs::kExergyRowHead, row.section, row.number, f::exportfile::export_name(row.name.view()), row.type);
+    fields(xs::kExergyRowValues, {row.total, row.power, row.loss, row.share, row.efficiency1, row.efficiency2,
+                                  row.balance});
+    r_.write(unit_);
+  }
+}
+
 // The pumps and compressors that no drive train holds: their record, and
 // the power they take (kW).
 double Section::auxiliary_drives() {
@@ -335,7 +348,10 @@ void EXPSYS(int unit, std::int32_t /*target*/, ExportData& x) {
       write_fmt(unit, xs::kEfficiencies, kMarker, kMarker, kMarker, kMarker);
     }
   }
-  if (x.NENV > 0) s.exergy_booking();
+  if (x.NENV > 0) {
+    s.exergy_booking();
+    s.exergy_rows();
+  }
 }
 
 }  // namespace vorcalc

@@ -7,6 +7,7 @@
 #include "engine/results/composition_tables.h"
 #include "engine/results/efficiencies.h"
 #include "engine/results/exergy_stage.h"
+#include "engine/results/exergy_tables.h"
 #include "engine/results/fluid_tables.h"
 #include "engine/results/postprocessing.h"
 #include "engine/results/prints.h"
@@ -111,7 +112,14 @@ void POSTPR(WorkArea& w, const CycleControl& c) {
   });
   stage(f[kAPPDAT], "Writing losses in the pipes .....", [&] { LOSTAB(w, c); });
   stage(f[kINCMTX], "Writing exergy flows .....", [&] { EXFTAB(w, c); });
-  stage(f[kFCDATA], "Writing exergy data for apparatus .....", [&] { EXGTAB(w, c, exergy); });
+  // The exergy table's rows, worked out once: the listing prints them and
+  // the export carries them.
+  ExergyTableRows table;
+  if (c.EXGON) {
+    table = exergy_table_rows(w, c, exergy);
+    RUNST.exergy_rows = table.rows;
+  }
+  stage(f[kFCDATA], "Writing exergy data for apparatus .....", [&] { EXGTAB(w, c, table); });
   stage(f[kCLDATA], "Writing general data for apparatus .....", [&] { apparatus_data(w, c); });
   stage(f[kTTDIFF], "Writing data for rotating equipment .....", [&] { OUTROT(w, c); });
   stage(f[kPREXER], "Writing data for motors and generators .....", [&] { MOTTAB(w, c); });

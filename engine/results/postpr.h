@@ -7,6 +7,7 @@ namespace vorcalc {
 
 struct CycleControl;
 struct ExergyBalance;
+struct ExergyTableRows;
 class WorkArea;
 
 // Runs every stage on the run's work array, whatever the error count;
@@ -21,7 +22,8 @@ void ENBTAB(WorkArea& w, const CycleControl& c);                              //
 void HVTAB(WorkArea& w, const CycleControl& c);                               // heating values
 void LOSTAB(WorkArea& w, const CycleControl& c);                              // losses in the pipes
 void EXFTAB(WorkArea& w, const CycleControl& c);                              // exergy flows
-void EXGTAB(WorkArea& w, const CycleControl& c, const ExergyBalance& balance);  // exergy of the apparatus
+ExergyTableRows exergy_table_rows(WorkArea& w, const CycleControl& c, const ExergyBalance& balance);
+void EXGTAB(WorkArea& w, const CycleControl& c, const ExergyTableRows& table);  // exergy of the apparatus
 void OUTROT(WorkArea& w, const CycleControl& c);                              // rotating equipment
 void MOTTAB(WorkArea& w, const CycleControl& c);                              // motors and generators
 void HXTAB(WorkArea& w, const CycleControl& c);                               // heat exchangers

@@ -160,7 +160,9 @@ inline constexpr std::string_view kPoint = "(',',E13.6)";
 // power; the energy and the exergy efficiencies (gross, net, heat, total);
 // in a run with exergy values, the exergy table's booking: the sinks that
 // take the plant's product out, the exergy brought in and the total loss
-// (a file written before it was added ends with the efficiencies).
+// (a file written before it was added ends with the efficiencies), then
+// the table's rows: their count, then a line per row (a file written
+// before they were added ends with the booking).
 // Each value has its field below, under the result code the front end
 // files it under; the writer puts a value in each field and the reader
 // takes it from there.
@@ -202,6 +204,17 @@ inline constexpr Listing kHeatConsumers = {kCount, code::kHeatConsumer, kConsume
 inline constexpr Listing kAuxiliaryDrives = {kCount, code::kAuxiliaryDrive, {}};
 inline constexpr Field kBookingTotals[] = {{code::kExergyBroughtIn, kPower}, {code::kExergyLost, kPower}};
 inline constexpr Listing kExergyBooking = {kCount, code::kExergyProduct, kBookingTotals};
+
+// The exergy table's rows as the listing prints them: their count, then a
+// line per row: its section (kExergySection), number, name and TYPE
+// (kApparatusType) in kExergyRowHead, then its values (kExergyRowValues);
+// -8888.8 where the listing prints "-" or no "1)" row.
+inline constexpr std::string_view kExergyRowCount = "(I5)";
+inline constexpr std::string_view kExergyRowHead = "(I2,',',I5,',',A12,',',I3)";
+inline constexpr Field kExergyRowValues[] = {
+    {code::kExergyTotal, kPower},       {code::kExergyPowerHeat, kPower},    {code::kExergyRowLoss, kPower},
+    {code::kExergyShare, kPower},       {code::kExergyEfficiency1, kPower}, {code::kExergyEfficiency2, kPower},
+    {code::kExergyBalanceTotal, kPower}};
 
 // A drive train's record: its members as a listing, then its generator's
 // number (kMember) and values, or kNoGenerator, then its power, which is

@@ -81,10 +81,14 @@ inline constexpr int kEnergyEfficiency = 521, kExergyEfficiency = 522;
 // How the exergy table books the plant: the sinks that take its product
 // out (delivered, not lost), the exergy brought in and the total loss.
 inline constexpr int kExergyProduct = 523, kExergyBroughtIn = 524, kExergyLost = 525;
-// The exergy table's rows, each a sub-result of the system: its section (1
-// apparatus or compound, 2 pipe, 3 medium to or from the environment), its
-// total, power or heat, loss and share, and the total of its balance row.
+// The exergy table's rows as the listing prints them, row r (from 0) a
+// sub-result of the system with its section (integer), kNumber, kName,
+// kApparatusType, TOTAL, POWER/HEAT and LOSSES (kW), the loss's share (%),
+// kExergyEfficiency1 and 2 (%) and the TOTAL of its "1)" row (kW).
 inline constexpr int kExergyRow = 526, kExergySection = 527, kExergyTotal = 528, kExergyPowerHeat = 529;
 inline constexpr int kExergyRowLoss = 530, kExergyShare = 531, kExergyBalanceTotal = 532;
+// The sections of the exergy table's rows (kExergySection): the apparatus
+// and compounds, the pipes, and the media to and from the environment.
+inline constexpr int kApparatusRows = 1, kPipeRows = 2, kEnvironmentRows = 3;
 
 }  // namespace corvane::formats::code

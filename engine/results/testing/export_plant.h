@@ -122,6 +122,14 @@ struct SmallPlant {
   // power.
   double exergy_input = 38006.3, exergy_loss = 38006.3 - 12127.5;
   std::vector<bool> product = std::vector<bool>(napp, false);
+  // Three of its exergy table's rows, shares of that input: the turbine's
+  // loss with its efficiencies, pipe 1's loss (100 kW) whose "1)" row from
+  // the states differs, and the stack's stream lost at the border.
+  static double share(double loss) { return 100.0 * loss / 38006.3; }
+  std::vector<ExergyRow> exergy_rows = {
+      {1, 12, "TURBINE", 3, 13247.5, 12127.5, 1120.0, share(1120.0), 91.0, 95.0, kNotGiven},
+      {2, 1, "PIPE", 0, 100.0, 0.0, 100.0, share(100.0), kNotGiven, kNotGiven, 100.5},
+      {3, 16, "STACK", 10, 1500.0, 0.0, 1500.0, share(1500.0), kNotGiven, kNotGiven, kNotGiven}};
 
   ExportData data() {
     ExportData e_;
@@ -140,6 +148,7 @@ struct SmallPlant {
     e_.NENV = 2, e_.ENVNAM = envnam, e_.ENVMF = envmf, e_.PENV = 1.01325, e_.TENV = 15.0;
     e_.APCLAS = apclas, e_.APGRP = apgrp;
     e_.exergy_input = exergy_input, e_.exergy_loss = exergy_loss, e_.exergy_product = product;
+    e_.exergy_rows = exergy_rows;
     return e_;
   }
 };

@@ -310,10 +310,33 @@ class ExportReader {
       const std::vector<std::string_view> f = Record(xs::kEfficiencyValues);
       for (int i = 0; i < xs::kEfficiencyValues; ++i) Value(*system, c, i, f[static_cast<std::size_t>(i)]);
     }
-    // The exergy table's booking, in a run with exergy values; a file
-    // written before it was added ends here.
-    if (line_ < lines_.size() && !Trimmed(lines_[line_]).empty()) Listing(*system, xs::kExergyBooking);
+    // The exergy table's booking and its rows, in a run with exergy
+    // values; a file written before the booking was added ends here, one
+    // written before the rows after the booking.
+    if (More()) Listing(*system, xs::kExergyBooking);
+    if (More()) ExergyRows(*system);
     results_.Add(std::move(system));
+  }
+
+  bool More() const { return line_ < lines_.size() && !Trimmed(lines_[line_]).empty(); }
+
+  // The exergy table's rows as the listing prints them, row r a result of
+  // the system under code::kExergyRow with index r.
+  void ExergyRows(TAResultCombination& system) {
+    const int n = Count();
+    if (static_cast<std::size_t>(n) > lines_.size() - line_) throw Damaged{};
+    for (int r = 0; r < n; ++r) {
+      const std::vector<std::string_view> f = Record(4 + std::size(xs::kExergyRowValues));
+      const int section = Integer(f[0]);
+      if (section < code::kApparatusRows || section > code::kEnvironmentRows) throw Damaged{};
+      auto row = std::make_unique<TAResultCombination>(code::kExergyRow, r);
+      row->AddInt(code::kExergySection, 0, section);
+      row->AddInt(code::kNumber, 0, Integer(f[1]));
+      row->AddText(code::kName, 0, std::string(Trimmed(f[2])));
+      row->AddInt(code::kApparatusType, 0, Integer(f[3]));
+      Values(*row, xs::kExergyRowValues, f, 4);
+      system.Add(std::move(row));
+    }
   }
 
   // The environment of the exergy values: its components, then its
@@ -420,12 +443,14 @@ void TCalculationResults::Renumber(const TNumbering& numbering) {
   }
 }
 
-// The apparatus the system section lists and the drive trains' members
-// and generators.
+// The apparatus the system section lists, the drive trains' members and
+// generators, and the apparatus, compounds and pipes of the exergy table's
+// rows.
 void TCalculationResults::RenumberSystem(TAResultCombination& system, const TNumbering& numbering) {
   for (std::size_t i = 0; i < system.Count(); ++i) {
-    if (auto* train = dynamic_cast<TAResultCombination*>(&system.At(i)); train && train->Code() == code::kDriveTrain) {
-      RenumberSystem(*train, numbering);
+    if (auto* part = dynamic_cast<TAResultCombination*>(&system.At(i))) {
+      if (part->Code() == code::kDriveTrain) RenumberSystem(*part, numbering);
+      if (part->Code() == code::kExergyRow) RenumberExergyRow(*part, numbering);
       continue;
     }
     auto* value = dynamic_cast<TIntResult*>(&system.At(i));
@@ -442,6 +467,13 @@ void TCalculationResults::RenumberSystem(TAResultCombination& system, const TNum
         break;
     }
   }
+}
+
+void TCalculationResults::RenumberExergyRow(TAResultCombination& row, const TNumbering& numbering) {
+  auto* number = dynamic_cast<TIntResult*>(row.Get(code::kNumber, 0));
+  const std::int32_t* section = row.IntOf(code::kExergySection, 0);
+  if (!number || !section) return;
+  number->Set(*section == code::kPipeRows ? numbering.Pipe(number->value()) : numbering.Apparatus(number->value()));
 }
 
 TAResult* TCalculationResults::Get(int code, int index) {

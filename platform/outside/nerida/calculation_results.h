@@ -81,6 +81,9 @@ class TCalculationResults : public TAResultCombination {
  private:
   void Reset();
   static void RenumberSystem(TAResultCombination& system, const TNumbering& numbering);
+  // A row of the exergy table: a pipe's number in the pipes' section, an
+  // apparatus's or a compound's in the others.
+  static void RenumberExergyRow(TAResultCombination& row, const TNumbering& numbering);
 
   bool valid_ = false;
   bool out_of_date_ = false;

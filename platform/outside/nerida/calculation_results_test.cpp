@@ -269,12 +269,19 @@ TEST(CalculationResults, AuxiliaryConsumersAndATrainWithoutGenerator) {
   EXPECT_EQ(system->Get(code::kAuxiliaryConsumer, 2), nullptr);
 }
 
+// The fixture's text up to the line that starts with `line`.
+std::string Before(const std::string& file, const std::string& line) {
+  const std::size_t at = file.find("\r\n" + line);
+  EXPECT_NE(at, std::string::npos) << line;
+  return file.substr(0, at + 2);
+}
+
 // A run with exergy values closes the file with the exergy table's
 // booking: the sinks of the plant's product, the exergy brought in and
 // the total loss, renumbered with the plant's numbers; a file written
 // before the booking was added ends with the efficiencies and has none,
 // and a booking that lists more sinks than it holds is damaged.
-TEST(CalculationResults, TheExergyBookingClosesTheFile) {
+TEST(CalculationResults, TheExergyBookingFollowsTheEfficiencies) {
   const std::string file = Fixture();
   TCalculationResults booked;
   ASSERT_TRUE(Load(booked, file));
@@ -284,12 +291,12 @@ TEST(CalculationResults, TheExergyBookingClosesTheFile) {
   EXPECT_FLOAT_EQ(*whole->FloatOf(code::kExergyBroughtIn, 0), 38006.3f);
   EXPECT_FLOAT_EQ(*whole->FloatOf(code::kExergyLost, 0), 25878.8f);
 
-  const std::string old = file.substr(0, file.rfind('\n', file.size() - 2) + 1);
+  const std::string old = Before(file, "  0,0.3800630000E+05");
   TCalculationResults before;
   ASSERT_TRUE(Load(before, old));
   const auto* plain = dynamic_cast<const TAResultCombination*>(before.Get(lookup::kSystem, 0));
   ASSERT_NE(plain, nullptr);
-  for (const int c : {code::kExergyProduct, code::kExergyBroughtIn, code::kExergyLost})
+  for (const int c : {code::kExergyProduct, code::kExergyBroughtIn, code::kExergyLost, code::kExergyRow})
     EXPECT_EQ(plain->Get(c, 0), nullptr) << c;
 
   TCalculationResults r;
@@ -306,6 +313,74 @@ TEST(CalculationResults, TheExergyBookingClosesTheFile) {
 
   TCalculationResults damaged;
   EXPECT_FALSE(Load(damaged, old + "  3,   16,   17,0.3790000000E+05,0.2500000000E+05\r\n"));
+}
+
+// The exergy table's rows close the file after the booking, each as the
+// engine's writer put it there (the fixture's turbine, pipe 1 with its
+// "1)" row and the stack's stream lost at the border), the marker where
+// the listing prints "-"; renumbered, a pipe's number as a pipe's, the
+// others as apparatus. A file written before the rows were added ends
+// with the booking and has none; a row count beyond the file, a section
+// the table has not, or a row short of a field is damaged.
+TEST(CalculationResults, TheExergyRowsCloseTheFile) {
+  const std::string file = Fixture();
+  TCalculationResults r;
+  ASSERT_TRUE(Load(r, file));
+  const auto* system = dynamic_cast<const TAResultCombination*>(r.Get(lookup::kSystem, 0));
+  ASSERT_NE(system, nullptr);
+  struct Row {
+    int section, number;
+    const char* name;
+    int type;
+    float total, power, loss, share, efficiency1, efficiency2, balance;
+  };
+  const float share = 100.0f / 38006.3f;
+  const Row rows[] = {
+      {1, 12, "TURBINE", 3, 13247.5f, 12127.5f, 1120.0f, 1120.0f * share, 91.0f, 95.0f, kNotGiven},
+      {2, 1, "PIPE", 0, 100.0f, 0.0f, 100.0f, 100.0f * share, kNotGiven, kNotGiven, 100.5f},
+      {3, 16, "STACK", 10, 1500.0f, 0.0f, 1500.0f, 1500.0f * share, kNotGiven, kNotGiven, kNotGiven},
+  };
+  const auto row = [&](int i) { return dynamic_cast<const TAResultCombination*>(system->Get(code::kExergyRow, i)); };
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const Row& want = rows[i];
+    const TAResultCombination* got = row(i);
+    ASSERT_NE(got, nullptr);
+    EXPECT_EQ(*got->IntOf(code::kExergySection, 0), want.section);
+    EXPECT_EQ(*got->IntOf(code::kNumber, 0), want.number);
+    EXPECT_EQ(*got->TextOf(code::kName, 0), want.name);
+    EXPECT_EQ(*got->IntOf(code::kApparatusType, 0), want.type);
+    const std::pair<int, float> values[] = {
+        {code::kExergyTotal, want.total},          {code::kExergyPowerHeat, want.power},
+        {code::kExergyRowLoss, want.loss},         {code::kExergyShare, want.share},
+        {code::kExergyEfficiency1, want.efficiency1}, {code::kExergyEfficiency2, want.efficiency2},
+        {code::kExergyBalanceTotal, want.balance}};
+    for (const auto& [c, v] : values) EXPECT_FLOAT_EQ(*got->FloatOf(c, 0), v) << c;
+  }
+  EXPECT_EQ(row(3), nullptr);
+
+  r.Renumber({[](int n) { return n + 20; }, [](int n) { return n + 100; }, [](int n) { return n; }});
+  EXPECT_EQ(*row(0)->IntOf(code::kNumber, 0), 112);
+  EXPECT_EQ(*row(1)->IntOf(code::kNumber, 0), 21);
+  EXPECT_EQ(*row(2)->IntOf(code::kNumber, 0), 116);
+
+  TCalculationResults before;
+  ASSERT_TRUE(Load(before, Before(file, "    3")));
+  const auto* booked = dynamic_cast<const TAResultCombination*>(before.Get(lookup::kSystem, 0));
+  ASSERT_NE(booked, nullptr);
+  EXPECT_FLOAT_EQ(*booked->FloatOf(code::kExergyBroughtIn, 0), 38006.3f);
+  EXPECT_EQ(booked->Get(code::kExergyRow, 0), nullptr);
+
+  const auto replaced = [&](const std::string& from, const std::string& to) {
+    std::string s = file;
+    s.replace(s.find(from), from.size(), to);
+    return s;
+  };
+  for (const std::string& text : {replaced("\r\n    3\r\n", "\r\n    4\r\n"), replaced("\r\n 3,   16,", "\r\n 4,   16,"),
+                                  replaced("0.9500000000E+02,-.8888800000E+04", "0.9500000000E+02")}) {
+    TCalculationResults damaged;
+    EXPECT_FALSE(Load(damaged, text));
+  }
 }
 
 TEST(CalculationResults, EmptyOrDamagedFilesGiveNoResults) {
@@ -345,16 +420,22 @@ TEST(CalculationResults, EmptyOrDamagedFilesGiveNoResults) {
   }
 }
 
-// Every cut of the file short of its last line but one is damaged; none
-// crashes. (Cut before its last line, the exergy booking, it is a file
-// written before the booking was added.)
+// Every cut of the file is damaged but those that leave what an older
+// file ended with (the efficiencies, the exergy booking; the blanks that
+// open the next line read as no record) and those within the last number
+// of such a line or of the file, which no field width tells from a
+// shorter number; none crashes.
 TEST(CalculationResults, EveryTruncationIsRefused) {
   const std::string good = Fixture();
-  const std::size_t booking = good.rfind('\n', good.size() - 2);
-  const std::size_t last_line = good.rfind('\n', booking - 1) + 1;
-  for (std::size_t n = 0; n < last_line; ++n) {
+  const std::size_t efficiencies = Before(good, "  0,0.3800630000E+05").size(), booking = Before(good, "    3").size();
+  const auto last_number = [&](std::size_t next_line, std::size_t n) {
+    return n > good.rfind(',', next_line - 2) && n < next_line;
+  };
+  for (std::size_t n = 0; n < good.size(); ++n) {
+    const bool readable = (n >= efficiencies && n < efficiencies + 3) || (n >= booking && n < booking + 5) ||
+                          last_number(efficiencies, n) || last_number(booking, n) || last_number(good.size(), n);
     TCalculationResults r;
-    EXPECT_FALSE(Load(r, good.substr(0, n))) << n;
+    EXPECT_EQ(Load(r, good.substr(0, n)), readable) << n;
   }
   TCalculationResults lf;
   std::string unix_ends;

@@ -8,15 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "shared/formats/result_codes.h"
+
 namespace corvane::nerida {
 
 class TCalculationResults;
 
 // The part of the table a row stands in.
 enum class TExergySection : int {
-  Apparatus = 1,    // an apparatus, or a compound (TYPE 30) after them
-  Pipe = 2,         // a pipe whose pressure or temperature changes
-  Environment = 3,  // "MEDIUM TO/FROM ENVIRONMENT": a stream, fuel or heat at the plant's border
+  Apparatus = formats::code::kApparatusRows,  // an apparatus, or a compound (TYPE 30) after them
+  Pipe = formats::code::kPipeRows,            // a pipe whose pressure or temperature changes
+  // "MEDIUM TO/FROM ENVIRONMENT": a stream or fuel at the plant's border.
+  Environment = formats::code::kEnvironmentRows,
 };
 
 struct TExergyRow {

@@ -158,6 +158,13 @@ constexpr std::array kCodes{
     ResultCode{523, "Sink of the product", "No", ""},
     ResultCode{524, "Exergy brought in", "E_in|", "kW"},
     ResultCode{525, "Exergy lost", "E_loss|", "kW"},
+    ResultCode{526, "Row of the exergy table", "Row", ""},
+    ResultCode{527, "Section of the exergy table", "Section", ""},
+    ResultCode{528, "Exergy transmitted from the system", "E_x,tot|", "kW"},
+    ResultCode{529, "Exergy as power or heat", "E_x,PQ|", "kW"},
+    ResultCode{530, "Exergy loss of the row", "E_x,loss|", "kW"},
+    ResultCode{531, "Share of the exergy loss", "Share", "%"},
+    ResultCode{532, "Exergy transmitted by the balance from the states", "E_x,bal|", "kW"},
 };
 
 #undef DEG
