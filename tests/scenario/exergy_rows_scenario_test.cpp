@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/document/engine_numbers.h"
 #include "frontend/generaldata/environment.h"
 #include "frontend/pipe/pipe.h"
 #include "frontend/pipe/pipe_array.h"
@@ -76,7 +77,9 @@ std::vector<TListedRow> ListedRows(const std::string& listing) {
     if (cells.size() < 5) continue;
     const std::string first = cells[0].toStdString();
     std::smatch n;
-    if (first.empty() && !cells[1].isEmpty() && cells[1][0] != '-') {
+    bool figure = false;
+    cells[1].toDouble(&figure);
+    if (first.empty() && figure) {
       // A balance row "1)" under the row it checks.
       rows.push_back({TCells{"", "", ""} + cells.mid(1, 4) + TCells{"", ""}, part});
     } else if (std::regex_match(first, n, head)) {
@@ -186,9 +189,10 @@ class ExergyRun : public MenuScenario {
   std::map<int, document::TSankeyNode> BookedAtTheBorder() const {
     std::map<int, document::TSankeyNode> boxes;
     const nerida::TCalculationResults& results = *User->Plant().Results();
+    const document::TEngineNumbers numbers(User->Plant());
     for (const TListedRow& row : Listed) {
       if (row.Part != TPart::Border || row.Cells[2] != QString::number(formats::kSinkSource)) continue;
-      const int number = row.Cells[0].toInt();
+      const int number = numbers.DocumentApparatus(row.Cells[0].toInt());
       std::vector<const pipe::TPipe*> pipes;
       for (const pipe::TPipe* p : User->Plant().Pipes())
         if (p->GetAppAtEntranceNr() == number || p->GetAppAtExitNr() == number) pipes.push_back(p);
@@ -283,6 +287,8 @@ TEST_P(ExergyRows, TheTableIsTheListingsAndEveryBoxDrawsItsRows) {
   const std::vector<QStringList>& shown = table->Grid().Rows;
   ASSERT_EQ(shown.size(), Listed.size());
   const nerida::TCalculationResults& results = *User->Plant().Results();
+  // The listing knows the plant by the numbers its data set gave it.
+  const document::TEngineNumbers numbers(User->Plant());
   // What single precision keeps of the total row's sums: as much as of
   // the figures summed.
   std::vector<double> magnitude(9, 0.0);
@@ -296,7 +302,7 @@ TEST_P(ExergyRows, TheTableIsTheListingsAndEveryBoxDrawsItsRows) {
     // A gas turbine's air and fuel sources, parts of it, go by its number
     // and the names it gave them ("Air (GT)"): the user knows no part by a
     // number of its own.
-    const int number = listed[0].toInt();
+    const int number = numbers.DocumentApparatus(listed[0].toInt());
     const bool part = !listed[0].isEmpty() && listed[1] != "PIPE" && results.ShownApparatus(number) != number;
     EXPECT_EQ(row[0], part ? QString::number(results.ShownApparatus(number)) : listed[0]);
     if (!part) {
@@ -315,38 +321,39 @@ TEST_P(ExergyRows, TheTableIsTheListingsAndEveryBoxDrawsItsRows) {
   // with and delivers, their POWER/HEAT; its loss, their LOSSES.
   canvas::TSankey* window = OpenExergyDiagram();
   ASSERT_NE(window, nullptr);
-  if (!window->ShowsSubsystems()) {
-    for (const document::TSankeyNode& box : window->Flows().Boxes) {
-      SCOPED_TRACE("box " + std::to_string(box.Number));
-      std::vector<const TCells*> rows = Rows(box.Number, TPart::Apparatus);
-      std::ranges::copy(Rows(box.Number, TPart::Border), std::back_inserter(rows));
-      ASSERT_FALSE(rows.empty()) << "no row in the listing";
-      double total = 0, power = 0, loss = 0, size = 0;
-      for (const TCells* cells : rows) {
-        total += (*cells)[3].toDouble();
-        power += (*cells)[4].toDouble();
-        loss += std::max(0.0, (*cells)[5].toDouble());
-        size += std::fabs((*cells)[3].toDouble()) + std::fabs((*cells)[4].toDouble());
-      }
-      const double pipes = box.In + box.Entering - box.Out - box.Produced - box.Leaving - box.LostLeaving;
-      size += std::max(box.TotalIn(), box.TotalOut());
-      const double within = 0.015 * rows.size() + 1.2e-7 * size;
-      EXPECT_NEAR(pipes, total, within) << "what its streams bring";
-      EXPECT_NEAR(box.Delivered - box.Supplied, power, within) << "its power or heat";
-      EXPECT_NEAR(box.Loss, loss, within) << "its loss";
+  // No bundled plant groups its apparatus into subsystems: a box is an
+  // apparatus or a compound.
+  ASSERT_FALSE(window->ShowsSubsystems());
+  for (const document::TSankeyNode& box : window->Flows().Boxes) {
+    SCOPED_TRACE("box " + std::to_string(box.Number));
+    std::vector<const TCells*> rows = Rows(numbers.Apparatus(box.Number), TPart::Apparatus);
+    std::ranges::copy(Rows(numbers.Apparatus(box.Number), TPart::Border), std::back_inserter(rows));
+    ASSERT_FALSE(rows.empty()) << "no row in the listing";
+    double total = 0, power = 0, loss = 0, size = 0;
+    for (const TCells* cells : rows) {
+      total += (*cells)[3].toDouble();
+      power += (*cells)[4].toDouble();
+      loss += std::max(0.0, (*cells)[5].toDouble());
+      size += std::fabs((*cells)[3].toDouble()) + std::fabs((*cells)[4].toDouble());
     }
-    // The streams at the border, as the table books them.
-    const std::map<int, document::TSankeyNode> booked = BookedAtTheBorder();
-    for (const document::TSankeyNode& box : window->Flows().Boxes) {
-      SCOPED_TRACE("box " + std::to_string(box.Number));
-      const auto at = booked.find(box.Number);
-      const document::TSankeyNode want = at == booked.end() ? document::TSankeyNode{} : at->second;
-      const double within = 0.02 + 1.2e-7 * std::max(box.TotalIn(), box.TotalOut());
-      EXPECT_NEAR(box.Entering, want.Entering, within) << "entering the plant";
-      EXPECT_NEAR(box.Produced, want.Produced, within) << "produced";
-      EXPECT_NEAR(box.LostLeaving, want.LostLeaving, within) << "lost leaving the plant";
-      EXPECT_EQ(box.Leaving, 0.0f) << "leaving unbooked";
-    }
+    const double pipes = box.In + box.Entering - box.Out - box.Produced - box.Leaving - box.LostLeaving;
+    size += std::max(box.TotalIn(), box.TotalOut());
+    const double within = 0.015 * rows.size() + 1.2e-7 * size;
+    EXPECT_NEAR(pipes, total, within) << "what its streams bring";
+    EXPECT_NEAR(box.Delivered - box.Supplied, power, within) << "its power or heat";
+    EXPECT_NEAR(box.Loss, loss, within) << "its loss";
+  }
+  // The streams at the border, as the table books them.
+  const std::map<int, document::TSankeyNode> booked = BookedAtTheBorder();
+  for (const document::TSankeyNode& box : window->Flows().Boxes) {
+    SCOPED_TRACE("box " + std::to_string(box.Number));
+    const auto at = booked.find(box.Number);
+    const document::TSankeyNode want = at == booked.end() ? document::TSankeyNode{} : at->second;
+    const double within = 0.02 + 1.2e-7 * std::max(box.TotalIn(), box.TotalOut());
+    EXPECT_NEAR(box.Entering, want.Entering, within) << "entering the plant";
+    EXPECT_NEAR(box.Produced, want.Produced, within) << "produced";
+    EXPECT_NEAR(box.LostLeaving, want.LostLeaving, within) << "lost leaving the plant";
+    EXPECT_EQ(box.Leaving, 0.0f) << "leaving unbooked";
   }
   const auto border = std::ranges::find_if(BorderCases, [](const TBorderCase& c) { return c.Example == std::string(GetParam()); });
   if (border != std::end(BorderCases)) ExpectBorderBands(*this, *window, *border);

@@ -126,7 +126,7 @@ const TCase Cases[] = {
       {"3", "REHEATER", "2", "-5380.80", "-5380.80", "0.00", "0.00", "", ""},
       {"11", "SINK/SOURCE", "10", "-138.17", "-138.17", "0.00", "0.00", "", ""},
       {"12", "SINK/SOURCE", "10", "136.14", "0.00", "136.14", "0.36", "", ""},
-      {"", "Total", "", "0.00", "-24337.21", "24337.21", "64.27", "", ""}}},
+      {"", "Total", "", "-0.00", "-24337.21", "24337.21", "64.27", "", ""}}},
     // The sources take their exergy in, the fuel's and the others'; the
     // flue gas leaving loses its exergy to the environment, the steam
     // raised (sink 7) is the product, delivered.
