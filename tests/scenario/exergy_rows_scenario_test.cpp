@@ -24,7 +24,6 @@
 #include <vector>
 
 #include "frontend/document/engine_numbers.h"
-#include "frontend/generaldata/environment.h"
 #include "frontend/pipe/pipe.h"
 #include "frontend/pipe/pipe_array.h"
 #include "shared/formats/apparatus.h"
@@ -123,19 +122,6 @@ void ExpectCell(const QString& shown, const QString& listed, double size) {
     EXPECT_NEAR(x, y, Tolerance(b, size)) << shown.toStdString();
   else
     EXPECT_EQ(a, b);
-}
-
-// A plant with its own environment keeps it; one without gets the first
-// predefined one as it stands, with no trace added for an element it
-// lacks.
-void WithPredefinedEnvironment(document::TEnergySystem& plant) {
-  generaldata::TEnvironment& e = plant.Environment;
-  if (e.Composition && e.Composition->GetCount() > 0 && e.HeatingValueReference < 2) return;
-  generaldata::TBaehr standard;
-  e.Composition = std::move(standard.Composition);
-  e.Pressure = standard.Pressure;
-  e.Temperature = standard.Temperature;
-  e.HeatingValueReference = 1;
 }
 
 class ExergyRun : public MenuScenario {
@@ -290,7 +276,8 @@ TEST_P(ExergyRows, TheTableIsTheListingsAndEveryBoxDrawsItsRows) {
   // The listing knows the plant by the numbers its data set gave it.
   const document::TEngineNumbers numbers(User->Plant());
   // What single precision keeps of the total row's sums: as much as of
-  // the figures summed.
+  // the figures summed, which the export holds so (the listing sums them
+  // unrounded).
   std::vector<double> magnitude(9, 0.0);
   for (const TListedRow& row : Listed)
     for (int c = 3; c < 6; ++c) magnitude[c] += std::fabs(row.Cells[c].toDouble());

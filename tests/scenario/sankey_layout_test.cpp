@@ -221,14 +221,7 @@ void ExpectBalanced(const canvas::TSankey& window, const std::string& listing) {
 // standard coal (sulphur, chlorine, fluorine, silicon): without one, the
 // listing leaves the exergy of coal and of the gases made of it undefined.
 void WithEnvironment(document::TEnergySystem& plant) {
-  generaldata::TEnvironment& e = plant.Environment;
-  if (e.Composition && e.Composition->GetCount() > 0 && e.HeatingValueReference < 2) return;
-  generaldata::TBaehr standard;
-  for (const char* trace : {"SO2", "HCl", "HF", "SiO2(s)"}) standard.Composition->Add(trace, 1e-6);
-  e.Composition = std::move(standard.Composition);
-  e.Pressure = standard.Pressure;
-  e.Temperature = standard.Temperature;
-  e.HeatingValueReference = 1;
+  WithPredefinedEnvironment(plant, {"SO2", "HCl", "HF", "SiO2(s)"});
 }
 
 class SankeyDiagrams : public Scenario {

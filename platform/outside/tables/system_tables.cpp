@@ -354,6 +354,9 @@ TTableGrid ExergyValues(const TCalculationResults& results) {
                          pipe ? QString() : Fixed(row.PowerHeat, 2), Fixed(row.Loss, 2), share(row.Share),
                          efficiencies ? Fixed(row.Efficiency1, 2) : QString(),
                          efficiencies ? Fixed(row.Efficiency2, 2) : QString()});
+    // The total sums the rows as the export holds them, in single
+    // precision: where large flows in and out cancel, its last digit can
+    // stand a cent off the listing's, which sums them unrounded.
     total += row.Total;
     power += row.PowerHeat;
     loss += row.Loss;
