@@ -38,7 +38,8 @@ constexpr gui::COLORREF DeliveredBand = gui::RGB(120, 200, 120);
 // Streams across the plant's border in grey: the results say no more of
 // them than that they enter or leave.
 constexpr gui::COLORREF BorderBand = gui::RGB(200, 200, 200);
-// Exergy losses in red, as the listing names them.
+// Exergy losses in red, as the listing names them, a stream that leaves
+// the plant lost among them.
 constexpr gui::COLORREF LossBand = gui::RGB(230, 95, 80);
 constexpr gui::COLORREF BandEdge = gui::RGB(110, 110, 110);
 
@@ -79,7 +80,8 @@ std::vector<QString> BalanceLines(int number, const document::TSankeyNode& node)
   for (const auto& [name, value] : pipes) lines.push_back(line(name, value));
   const std::pair<TBandKind, float> without[] = {{TBandKind::Supplied, node.Supplied},   {TBandKind::Entering, node.Entering},
                                                  {TBandKind::Delivered, node.Delivered}, {TBandKind::Produced, node.Produced},
-                                                 {TBandKind::Leaving, node.Leaving},     {TBandKind::Loss, node.Loss}};
+                                                 {TBandKind::Leaving, node.Leaving},     {TBandKind::LostLeaving, node.LostLeaving},
+                                                 {TBandKind::Loss, node.Loss}};
   for (const auto& [kind, value] : without)
     if (std::fabs(value) >= LeastShown) lines.push_back(line(BandName(kind), value));
   return lines;
@@ -454,6 +456,7 @@ void TSankey::DrawShape(gui::TDC& dc, const TSankeyShape& shape, float scale, PO
     case TBandKind::Leaving:
       fill = BorderBand;
       break;
+    case TBandKind::LostLeaving:
     case TBandKind::Loss:
       break;
   }

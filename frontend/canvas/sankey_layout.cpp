@@ -694,6 +694,8 @@ const char* BandName(TBandKind kind) {
       return "produced";
     case TBandKind::Leaving:
       return "leaving the plant";
+    case TBandKind::LostLeaving:
+      return "lost leaving the plant";
     case TBandKind::Loss:
       return "loss";
     case TBandKind::Pipe:
@@ -750,7 +752,8 @@ std::vector<TSankeyShape> TSankeyLayout::Shapes(const std::map<int, TBoxPlace>& 
     TBody body{number, rect, l + (node ? width(node->Loss) : 0) + ChannelClearance};
     if (node && frames[number].Quarters == 0) {
       const double top = rect.top() + BoxMargin;
-      const double open = Side(number, false) - node->Delivered - node->Produced - node->Leaving - node->Loss;
+      const double open =
+          Side(number, false) - node->Delivered - node->Produced - node->Leaving - node->LostLeaving - node->Loss;
       if (Side(number, false) - open >= LeastShown)
         body.OpenRight = {top + open * Scale - BoxMargin, rect.bottom() + body.Below};
       if (node->Supplied + node->Entering >= LeastShown)
@@ -844,7 +847,7 @@ std::vector<TSankeyShape> TSankeyLayout::Shapes(const std::map<int, TBoxPlace>& 
     if (!boxes.contains(node.Number)) continue;
     const TFrame& f = frames[node.Number];
     for (const auto& [kind, value] : {std::pair{TBandKind::Delivered, node.Delivered}, {TBandKind::Produced, node.Produced},
-                                      {TBandKind::Leaving, node.Leaving}}) {
+                                      {TBandKind::Leaving, node.Leaving}, {TBandKind::LostLeaving, node.LostLeaving}}) {
       if (value < LeastShown) continue;
       const double w = width(value), y = right[node.Number];
       right[node.Number] += w;
@@ -885,7 +888,8 @@ double TSankeyLayout::Side(int number, bool in) const {
     if (!in && band.From == number) sum += std::fabs(band.Value);
   }
   if (const document::TSankeyNode* node = Read.Box(number)) {
-    sum += in ? node->Supplied + node->Entering : node->Delivered + node->Produced + node->Leaving + node->Loss;
+    sum += in ? node->Supplied + node->Entering
+              : node->Delivered + node->Produced + node->Leaving + node->LostLeaving + node->Loss;
   }
   return sum;
 }
@@ -898,7 +902,7 @@ double TSankeyLayout::Unexplained(int number) const {
   }
   if (const document::TSankeyNode* node = Read.Box(number)) {
     in += node->Supplied + node->Entering;
-    out += node->Delivered + node->Produced + node->Leaving + node->Loss;
+    out += node->Delivered + node->Produced + node->Leaving + node->LostLeaving + node->Loss;
   }
   return in - out;
 }

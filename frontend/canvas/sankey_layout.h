@@ -3,7 +3,7 @@
 // what it is supplied with and what enters the plant there, then the
 // connections that end there) and what flows out down its right side (the
 // connections that start there, then what it delivers, produces and lets
-// leave the plant, then its loss), from 20 units below its top. A box
+// leave the plant, used or lost, then its loss), from 20 units below its top. A box
 // turned by a right angle turns its sides with it. A connection's band
 // runs as a smooth curve from its place at the source to its place at the
 // target, unless that curve would pass over or under another box: between
@@ -40,7 +40,7 @@
 
 namespace corvane::canvas {
 
-enum class TBandKind { Pipe, Supplied, Entering, Delivered, Produced, Leaving, Loss };
+enum class TBandKind { Pipe, Supplied, Entering, Delivered, Produced, Leaving, LostLeaving, Loss };
 
 // What a band without a pipe is called in its label.
 const char* BandName(TBandKind kind);

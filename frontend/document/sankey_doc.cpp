@@ -87,11 +87,12 @@ void TSankeyDoc::Streamer::Read(pstream::ipstream& is, std::uint32_t version) {
 
 // Both diagrams of the plant, each made the first time and opened (or
 // brought forward) at every command; the exergy diagram only after a run
-// that calculated exergy, as without an environment every exergy flow is 0.
+// that calculated exergy, as without an environment every exergy flow is 0,
+// and whose results carry the exergy table it draws.
 void TEnergySystem::CmNewSankeyDiagram(gui::TWindow* parent) {
   for (const auto& [quantity, title] : {std::pair{TSankeyQuantity::Energy, EnergyDiagramTitle},
                                         std::pair{TSankeyQuantity::Exergy, ExergyDiagramTitle}}) {
-    if (quantity == TSankeyQuantity::Exergy && !HasExergyResults(Results())) continue;
+    if (quantity == TSankeyQuantity::Exergy && !HasExergyRows(Results())) continue;
     TSankeyDoc* diagram = DiagramOf(*this, quantity);
     if (!diagram) {
       diagram = new TSankeyDoc(QString::fromLatin1(title), this, quantity);
@@ -102,7 +103,10 @@ void TEnergySystem::CmNewSankeyDiagram(gui::TWindow* parent) {
   // Never a diagram left out in silence: the user may not know that
   // exergy needs an environment. A line in the status bar, as the command
   // comes again after every run.
-  if (!HasExergyResults(Results())) ovista::WriteStatusMessage(QString::fromLatin1(NoEnvironmentNote));
+  if (!HasExergyResults(Results()))
+    ovista::WriteStatusMessage(QString::fromLatin1(NoEnvironmentNote));
+  else if (!HasExergyRows(Results()))
+    ovista::WriteStatusMessage(QString::fromLatin1(NoExergyRowsNote));
 }
 
 }  // namespace corvane::document

@@ -23,6 +23,11 @@ inline constexpr const char* ExergyDiagramTitle = "Exergy flow diagram";
 inline constexpr const char* NoEnvironmentNote =
     "No exergy flow diagram: the plant was calculated without an environment (General Data > Environment "
     "Definition).";
+// Why it opens none after loading results whose export was written before
+// it carried the engine's exergy table, which the diagram draws.
+inline constexpr const char* NoExergyRowsNote =
+    "No exergy flow diagram: the results carry no rows of the exergy table (an export of an earlier release); run "
+    "the calculation again.";
 
 class TSankeyDoc : public ovista::TMainDoc {
  public:

@@ -12,10 +12,10 @@
 #include "frontend/document/sankey_energy.h"
 #include "frontend/gasturbine/gas_turbine.h"
 #include "platform/outside/nerida/calculation_results.h"
+#include "platform/outside/nerida/exergy_rows.h"
 #include "platform/outside/nerida/result_codes.h"
 #include "shared/formats/apparatus.h"
 #include "shared/formats/apparatus_catalogue.h"
-#include "shared/formats/heat_exergy.h"
 
 namespace corvane::document {
 
@@ -61,12 +61,10 @@ std::vector<int> BorderApparatus(nerida::TCalculationResults& results, const std
   return border;
 }
 
-// What crosses an apparatus's border without a pipe, as the listing
-// states it: the power or heat it gives off (negative: takes up), its
-// fuel's heat (exergy), and its loss: in the exergy diagram the listing's
-// exergy loss, what the pipes and the fuel bring less what they carry out,
-// less that power; in the energy diagram what a driven machine's drive, a
-// turbine's bearings and a gas turbine lose.
+// What crosses an apparatus's border without a pipe in the energy
+// diagram, as the listing states it: the power or heat it gives off
+// (negative: takes up), its fuel's heat, and what a driven machine's drive,
+// a turbine's bearings and a gas turbine lose.
 struct TWithoutPipe {
   float Power = 0;
   float Fuel = 0;
@@ -78,42 +76,16 @@ float Given(const nerida::TAResult* own, int code) {
   return value == nerida::kNotGiven ? 0.0f : value;
 }
 
-// The exergy of the heat apparatus `number` takes in from outside, `heat`
-// kW: at the hottest of its pipes' ends, in the surroundings of the run.
-float HeatExergyTakenIn(nerida::TCalculationResults& results, int number, float heat) {
-  const auto* system = dynamic_cast<const nerida::TAResultCombination*>(results.Get(lookup::kSystem, 0));
-  const float* t0 = system ? system->FloatOf(code::kEnvironmentTemperature, 0) : nullptr;
-  if (t0 == nullptr) return 0.0f;
-  std::vector<double> ends;
-  for (const nerida::TAResult* pipe : apparatus::kinds::Pipes(results)) {
-    if (Integer(pipe, code::kFromApparatus, 0) == number) ends.push_back(Value(pipe, code::kTemperature, 0));
-    if (Integer(pipe, code::kToApparatus, 0) == number) ends.push_back(Value(pipe, code::kTemperature, 1));
-  }
-  return static_cast<float>(formats::heat_exergy_taken_in(heat, ends, *t0));
-}
-
-TWithoutPipe WithoutPipe(nerida::TCalculationResults& results, int number, const nerida::TAResult* own,
-                         TSankeyQuantity quantity) {
+TWithoutPipe EnergyWithoutPipe(const nerida::TAResult* own) {
   const int type = Integer(own, code::kApparatusType, 0);
   TWithoutPipe flows{.Power = Given(own, code::kEnergyBalance)};
-  // The heat an apparatus with a heat loss DELE exchanges with the
-  // surroundings (its energy balance) carries less exergy than energy.
-  // Taken in (below 0), the listing counts only its exergy as transmitted
-  // to the apparatus; lost (above 0), it reaches the surroundings with no
-  // exergy left: nothing is delivered, and the apparatus's whole exergy
-  // difference is its loss, as the listing counts it. A machine's power and
-  // a fired apparatus's heat input, below, are no such heat.
-  if (quantity == TSankeyQuantity::Exergy && formats::items::slot_in(type, "DELE") != 0 &&
-      apparatus::CycleRoleOf(type) != apparatus::TCycleRole::PlantEdge)
-    flows.Power = flows.Power < 0 ? -HeatExergyTakenIn(results, number, -flows.Power) : 0.0f;
-  if (Carries(type, code::kTurbinePower) || IsGasTurbine(type)) flows.Power = Given(own, code::kTurbinePower);
-  // The energy diagram's gas turbine gives off its generator's output, its
-  // generator's loss part of its own; the exergy diagram's its shaft power,
-  // as the listing's exergy table books a turbine.
-  if (quantity == TSankeyQuantity::Energy && IsGasTurbine(type)) flows.Power = Given(own, code::kGeneratorPower);
+  // A gas turbine gives off its generator's output, its generator's loss
+  // part of its own.
+  if (Carries(type, code::kTurbinePower)) flows.Power = Given(own, code::kTurbinePower);
+  if (IsGasTurbine(type)) flows.Power = Given(own, code::kGeneratorPower);
   // What a turbine's bearings lose of what the steam gives up, by the
   // listing's mechanical efficiency.
-  if (quantity == TSankeyQuantity::Energy && Carries(type, code::kMechanicalEfficiency) && Carries(type, code::kTurbinePower)) {
+  if (Carries(type, code::kMechanicalEfficiency) && Carries(type, code::kTurbinePower)) {
     const float efficiency = Given(own, code::kMechanicalEfficiency);
     if (efficiency > 0 && efficiency <= 100) flows.Loss = std::fabs(flows.Power) * (100 / efficiency - 1);
   }
@@ -121,56 +93,76 @@ TWithoutPipe WithoutPipe(nerida::TCalculationResults& results, int number, const
   if (Carries(type, code::kMachinePower)) {
     flows.Power = -std::fabs(Given(own, code::kMachinePower));
     // What its drive (motor and bearings) loses of that power, by the
-    // listing's total efficiency; the exergy loss below holds it already.
+    // listing's total efficiency.
     const float efficiency = Given(own, code::kTotalEfficiency);
-    if (quantity == TSankeyQuantity::Energy && efficiency > 0 && efficiency <= 100)
-      flows.Loss = std::fabs(flows.Power) * (1 - efficiency / 100);
+    if (efficiency > 0 && efficiency <= 100) flows.Loss = std::fabs(flows.Power) * (1 - efficiency / 100);
   }
-  // A gas turbine's exergy comes in with the streams of its own sources
-  // (CompoundIntake), its loss is what they bring less what it gives off.
-  if (quantity == TSankeyQuantity::Exergy && IsGasTurbine(type)) return flows;
   if (Fired(type)) {
     // The export gives the heat input negative, as energy leaving the
     // water side; a boiler's energy balance is that heat, not a power.
-    flows.Fuel =
-        std::fabs(Given(own, quantity == TSankeyQuantity::Exergy ? code::kFuelExergyFlow : code::kHeatSupplied));
+    flows.Fuel = std::fabs(Given(own, code::kHeatSupplied));
     if (!IsGasTurbine(type)) flows.Power = 0;
   }
   // A gas turbine's parts balance on the lower heating value to what its
   // exhaust carries out (negative, as a source's balance is); what the
   // fuel's heat brings beyond that and the power is lost inside it: in its
   // generator, its bearings and the cold air and fuel it heats.
-  if (quantity == TSankeyQuantity::Energy && IsGasTurbine(type))
+  if (IsGasTurbine(type))
     flows.Loss = std::max(0.0f, flows.Fuel - flows.Power + Given(own, code::kBalanceLowerHeatingValue));
-  if (quantity == TSankeyQuantity::Exergy)
-    flows.Loss = std::max(0.0f, Given(own, code::kExergyLoss) + flows.Fuel - flows.Power);
   return flows;
 }
 
-// The exergy that the streams of a compound's own sources (a gas turbine's
-// air and fuel) carry into its parts: they cross the plant's border inside
-// the compound's box. A stream that drives a part standing for the whole
-// machine is the compound's inner working, not its intake.
-float CompoundIntake(nerida::TCalculationResults& results, int compound) {
-  const std::vector<nerida::TAResult*> pipes = apparatus::kinds::Pipes(results);
-  const auto fed = [&](int number) {
-    return std::ranges::any_of(pipes, [&](const nerida::TAResult* p) { return Integer(p, code::kToApparatus, 0) == number; });
+// The exergy diagram draws what the engine's exergy table books, row for
+// row: at an apparatus's or compound's box its row's POWER/HEAT (delivered,
+// or supplied where taken in: a drive, heat from outside) and its loss;
+// under "MEDIUM TO/FROM ENVIRONMENT" the fuel of a fired apparatus,
+// supplied, and each stream at the plant's border at the box its pipe
+// reaches: what a source brings in entering, what a sink takes out
+// produced where the table delivers it and lost where it loses it. A
+// gas turbine's air and fuel sources, its own parts, bring theirs into its
+// box. A border sink or source of several pipes, which the table books as
+// an apparatus, lets each of its streams enter or leave lost at its box.
+// Nothing is netted: a stream in and one out stay two bands.
+void BookExergyRows(nerida::TCalculationResults& results, const std::vector<nerida::TExergyRow>& rows,
+                    const std::vector<TSankeyBand>& bands, const std::vector<int>& border,
+                    std::vector<TSankeyNode>& nodes) {
+  const auto node = [&](int number) {
+    const auto at = std::ranges::find(nodes, number, &TSankeyNode::Number);
+    return at == nodes.end() ? nullptr : &*at;
   };
-  float intake = 0;
-  for (const nerida::TAResult* pipe : pipes) {
-    if (pipe->OwnerCompound() != compound) continue;
-    const int from = Integer(pipe, code::kFromApparatus, 0);
-    const nerida::TAResult* to = results.Get(lookup::kApparatus, Integer(pipe, code::kToApparatus, 0));
-    if (!fed(from) && to && to->OwnerCompound() == compound)
-      intake += Value(pipe, static_cast<int>(TSankeyQuantity::Exergy), 0);
+  const auto power = [](TSankeyNode& box, double value) {
+    (value > 0 ? box.Delivered : box.Supplied) += static_cast<float>(std::fabs(value));
+  };
+  const std::vector<nerida::TAResult*> pipes = apparatus::kinds::Pipes(results);
+  std::vector<int> booked;
+  for (const nerida::TExergyRow& row : rows) {
+    if (row.Section == nerida::TExergySection::Pipe) continue;
+    if (TSankeyNode* own = node(row.Number)) {
+      // An apparatus's or compound's row, or what its own border brings: a
+      // fired apparatus's fuel, a heat-exchanging sink's or source's stream.
+      power(*own, row.PowerHeat);
+      own->Loss += static_cast<float>(std::max(0.0, row.Loss));
+      continue;
+    }
+    if (row.Section != nerida::TExergySection::Environment) continue;
+    booked.push_back(row.Number);
+    for (const nerida::TAResult* pipe : pipes) {
+      const int from = Integer(pipe, code::kFromApparatus, 0), to = Integer(pipe, code::kToApparatus, 0);
+      if (TSankeyNode* box = from == row.Number ? node(results.ShownApparatus(to)) : nullptr)
+        box->Entering -= static_cast<float>(row.PowerHeat);
+      if (TSankeyNode* box = to == row.Number ? node(results.ShownApparatus(from)) : nullptr) {
+        box->Produced += static_cast<float>(row.PowerHeat);
+        box->LostLeaving += static_cast<float>(row.Loss);
+      }
+    }
   }
-  return intake;
-}
-
-// The sinks that take the plant's product out, as the export books them.
-std::vector<int> ProductSinks(nerida::TCalculationResults& results) {
-  const auto* system = dynamic_cast<const nerida::TAResultCombination*>(results.Get(lookup::kSystem, 0));
-  return system ? system->IntsOf(code::kExergyProduct) : std::vector<int>{};
+  for (const TSankeyBand& band : bands) {
+    const auto unbooked = [&](int number) {
+      return std::ranges::find(border, number) != border.end() && std::ranges::find(booked, number) == booked.end();
+    };
+    if (TSankeyNode* box = unbooked(band.From) ? node(band.To) : nullptr) box->Entering += band.End;
+    if (TSankeyNode* box = unbooked(band.To) ? node(band.From) : nullptr) box->LostLeaving += band.Start;
+  }
 }
 
 // An apparatus's row. The row that stands for a compound machine keeps
@@ -198,33 +190,35 @@ bool HasExergyResults(nerida::TCalculationResults* results) {
   return components && *components > 0;
 }
 
+bool HasExergyRows(nerida::TCalculationResults* results) {
+  return HasExergyResults(results) && !nerida::ExergyRows(*results).empty();
+}
+
 TSankeyFlows ReadSankeyFlows(nerida::TCalculationResults* results, TSankeyQuantity quantity,
                              const std::vector<int>& producers) {
   TSankeyFlows flows;
   if (!results || !results->IsValid()) return flows;
+  const bool exergy = quantity == TSankeyQuantity::Exergy;
+  // The exergy diagram draws the engine's exergy table, which a file
+  // written before the export carried it does not hold.
+  const std::vector<nerida::TExergyRow> rows = exergy ? nerida::ExergyRows(*results) : std::vector<nerida::TExergyRow>{};
+  if (exergy && rows.empty()) return flows;
   // A compound's internal pipes are its own affair; a pipe of the plant that
   // joins one of its parts joins the compound.
-  const auto shown = [results](int apparatus) {
-    const nerida::TAResult* own = results->Get(lookup::kApparatus, apparatus);
-    return own && !own->ShownToUser() ? own->OwnerCompound() : apparatus;
-  };
+  const auto shown = [results](int apparatus) { return results->ShownApparatus(apparatus); };
   std::vector<nerida::TAResult*> pipes = apparatus::kinds::Pipes(*results);
   std::erase_if(pipes, [](const nerida::TAResult* pipe) { return !pipe->ShownToUser(); });
   std::vector<TSignedFlow> values;
-  if (quantity == TSankeyQuantity::Energy) {
+  if (!exergy) {
     values = SignedEnergyFlows(*results, pipes);
   } else {
-    const int exergy = static_cast<int>(TSankeyQuantity::Exergy);
-    for (const nerida::TAResult* pipe : pipes) values.push_back({Value(pipe, exergy, 0), Value(pipe, exergy, 1)});
+    const int flow = static_cast<int>(TSankeyQuantity::Exergy);
+    for (const nerida::TAResult* pipe : pipes) values.push_back({Value(pipe, flow, 0), Value(pipe, flow, 1)});
   }
   for (std::size_t i = 0; i < pipes.size(); ++i)
     flows.Bands.push_back({Integer(pipes[i], code::kNumber, 0), shown(Integer(pipes[i], code::kFromApparatus, 0)),
                            shown(Integer(pipes[i], code::kToApparatus, 0)), values[i].Start, values[i].End});
   const std::vector<int> border = BorderApparatus(*results, flows.Bands);
-  // The exergy diagram's products are the streams the engine's exergy table
-  // delivers, each with the exergy it carries out, as the listing books it;
-  // the feed they were raised from enters on its own band.
-  const std::vector<int> products = quantity == TSankeyQuantity::Exergy ? ProductSinks(*results) : std::vector<int>{};
   for (TSankeyBand& band : flows.Bands)
     band.Border = std::ranges::find(border, band.From) != border.end() ||
                   std::ranges::find(border, band.To) != border.end() || band.From <= 0 || band.To <= 0;
@@ -237,43 +231,42 @@ TSankeyFlows ReadSankeyFlows(nerida::TCalculationResults* results, TSankeyQuanti
           std::ranges::find(numbers, number) == numbers.end())
         numbers.push_back(number);
   for (const int number : numbers) {
-    const nerida::TAResult* own = ApparatusRow(*results, number);
     TSankeyNode node{.Number = number};
     // What the streams of one medium bring across the border here, in and
     // out.
     std::map<std::pair<std::string, int>, std::pair<float, float>> crossing;
     for (std::size_t i = 0; i < pipes.size(); ++i) {
       const TSankeyBand& band = flows.Bands[i];
-      if (band.To == number) (band.Border ? crossing[PipeMedium(pipes[i])].first : node.In) += band.End;
-      if (band.From == number && std::ranges::find(products, band.To) != products.end())
-        node.Produced += band.Start;
-      else if (band.From == number)
-        (band.Border ? crossing[PipeMedium(pipes[i])].second : node.Out) += band.Start;
+      if (band.To == number && !band.Border) node.In += band.End;
+      if (band.From == number && !band.Border) node.Out += band.Start;
+      if (band.To == number && band.Border) crossing[PipeMedium(pipes[i])].first += band.End;
+      if (band.From == number && band.Border) crossing[PipeMedium(pipes[i])].second += band.Start;
     }
-    const bool producer =
-        quantity == TSankeyQuantity::Energy && std::ranges::find(producers, number) != producers.end();
+    if (exergy) {
+      flows.Nodes.push_back(node);
+      continue;
+    }
+    // In the energy diagram the streams of one medium are netted (the
+    // cooling water in and out); a stream taken through a producing
+    // apparatus is its product.
+    const bool producer = std::ranges::find(producers, number) != producers.end();
     for (const auto& [medium, flow] : crossing) {
       const auto& [in, out] = flow;
       const float net = in - out;
-      if (net > 0) {
+      if (net > 0)
         node.Entering += net;
-      } else {
-        // A stream taken through a producing apparatus is its product.
+      else
         (producer && in != 0 ? node.Produced : node.Leaving) -= net;
-      }
     }
-    const TWithoutPipe without = WithoutPipe(*results, number, own, quantity);
+    const TWithoutPipe without = EnergyWithoutPipe(ApparatusRow(*results, number));
     const float scale = std::max({node.In, node.Out, without.Fuel, std::fabs(without.Power)});
     if (std::fabs(without.Power) > kRounding * scale)
       (without.Power > 0 ? node.Delivered : node.Supplied) += std::fabs(without.Power);
     node.Supplied += without.Fuel;
     if (without.Loss > kRounding * scale) node.Loss = without.Loss;
-    if (quantity == TSankeyQuantity::Exergy && IsGasTurbine(Integer(own, code::kApparatusType, 0))) {
-      node.Entering += CompoundIntake(*results, number);
-      node.Loss = std::max(0.0f, node.TotalIn() - node.TotalOut());
-    }
     flows.Nodes.push_back(node);
   }
+  if (exergy) BookExergyRows(*results, rows, flows.Bands, border, flows.Nodes);
   return flows;
 }
 

@@ -2,21 +2,25 @@
 // band per pipe between the apparatus it joins, its width the pipe's energy
 // flow or exergy flow at each end, and at every apparatus the flows that
 // cross its border without a band, each named as the results name it and
-// nothing else:
-// - its power or heat as the listing states it: the heat input of a fired
-//   apparatus (its fuel's exergy in the exergy diagram), the power of a
-//   turbine, fuel cell or gas turbine, the driving power of a pump or
-//   compressor, and of any other apparatus the power or heat transmitted
-//   from it (its energy balance), supplied when negative, delivered when
-//   positive; heat taken in from outside brings into the exergy diagram
-//   the exergy the listing counts for it (shared/formats/heat_exergy.h),
-//   and heat lost to the surroundings none: there it is part of the loss;
-// - in the exergy diagram its exergy loss, as the listing's table of
-//   exergy losses gives it; in the energy diagram what the drive of a pump
-//   or compressor loses (its power less the listing's total efficiency),
-//   what a turbine's bearings lose (by its mechanical efficiency) and what
-//   a gas turbine's fuel brings beyond its power and exhaust;
+// nothing else.
+//
+// The energy diagram draws, as the listing states them:
+// - the power or heat of an apparatus: the heat input of a fired
+//   apparatus, the power of a turbine, fuel cell or gas turbine, the
+//   driving power of a pump or compressor, and of any other apparatus the
+//   power or heat transmitted from it (its energy balance), supplied when
+//   negative, delivered when positive;
+// - what the drive of a pump or compressor loses (its power less the
+//   listing's total efficiency), what a turbine's bearings lose (by its
+//   mechanical efficiency) and what a gas turbine's fuel brings beyond its
+//   power and exhaust;
 // - the streams that cross the plant's border there.
+// The exergy diagram draws the engine's exergy table, row for row
+// (platform/outside/nerida/exergy_rows.h): a box's POWER/HEAT and loss are
+// its row's, and at the plant's border each stream is drawn as the table
+// books it (entering, produced, or lost leaving the plant), the fuel of a
+// fired apparatus supplied. A file whose results carry no such rows has no
+// exergy diagram.
 // What none of these explains is left unexplained: the diagram makes up no
 // flow of its own to close a balance.
 //
@@ -28,15 +32,13 @@
 //
 // The plant's border: a sink or source with pipes on one side only is
 // where streams enter or leave the plant, so it is no box and its pipes no
-// bands. At the apparatus they reach, the streams of one medium are netted
-// (the cooling water in and out, the flue gas out) into a flow entering or
-// leaving the plant. What the plant produces: in the exergy diagram the
-// streams into the sinks that the engine's exergy table books as
-// delivered (the export names them), each with the exergy it carries out,
-// while the feed it was raised from enters on its own; in the energy
-// diagram, leaving an apparatus that a production function names (the
-// data set's &PROFUN), a stream that also enters there across the border
-// (the water raised to steam), netted against it.
+// bands. In the energy diagram the streams of one medium are netted at the
+// apparatus they reach (the cooling water in and out, the flue gas out)
+// into a flow entering or leaving the plant, and a stream leaving an
+// apparatus that a production function names (the data set's &PROFUN)
+// that also enters there across the border (the water raised to steam) is
+// produced, netted against it. In the exergy diagram nothing is netted:
+// what enters and what leaves are bands of their own, as the table's rows.
 //
 // A gas turbine is one box: in the exergy diagram its air and fuel, whose
 // sources are its own parts, enter it across the plant's border, it gives
@@ -75,9 +77,10 @@ struct TSankeyNode {
   float Supplied = 0;   // power or heat taken up
   float Entering = 0;   // across the plant's border, by streams
   float Leaving = 0;
-  float Produced = 0;   // leaving, named by a production function
+  float Produced = 0;   // leaving, the plant's product
+  float LostLeaving = 0;  // leaving, booked as lost (exergy diagram)
   float TotalIn() const { return In + Supplied + Entering; }
-  float TotalOut() const { return Out + Loss + Delivered + Leaving + Produced; }
+  float TotalOut() const { return Out + Loss + Delivered + Leaving + Produced + LostLeaving; }
 };
 
 struct TSankeyFlows {
@@ -95,5 +98,8 @@ TSankeyFlows ReadSankeyFlows(nerida::TCalculationResults* results, TSankeyQuanti
 // Whether the run calculated exergy (the plant defined its environment);
 // without it every exergy flow of the export is 0.
 bool HasExergyResults(nerida::TCalculationResults* results);
+// Whether the results also carry the engine's exergy table, which the
+// exergy diagram draws: an export written before it was added does not.
+bool HasExergyRows(nerida::TCalculationResults* results);
 
 }  // namespace corvane::document

@@ -37,6 +37,18 @@ TEST(SankeyFlows, EveryPipeIsOneBandAndCountsAtItsEnds) {
   }
 }
 
+// The exergy diagram draws the engine's exergy table: results read from an
+// export written before it carried the table's rows have exergy values but
+// no exergy diagram, rather than one booked anew; the energy diagram stays.
+TEST(SankeyFlows, AnExportWithoutTheExergyRowsHasNoExergyDiagram) {
+  nerida::TCalculationResults results;
+  ASSERT_TRUE(results.ReadFile(BEFORE_EXERGY_ROWS_EXPORT));
+  EXPECT_TRUE(HasExergyResults(&results));
+  EXPECT_FALSE(HasExergyRows(&results));
+  EXPECT_TRUE(ReadSankeyFlows(&results, TSankeyQuantity::Exergy).Nodes.empty());
+  EXPECT_FALSE(ReadSankeyFlows(&results, TSankeyQuantity::Energy).Nodes.empty());
+}
+
 TEST(SankeyFlows, NoResultsNoFlows) {
   EXPECT_TRUE(ReadSankeyFlows(nullptr, TSankeyQuantity::Energy).Bands.empty());
   nerida::TCalculationResults empty;

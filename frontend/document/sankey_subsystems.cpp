@@ -70,6 +70,7 @@ TSankeyDiagram GroupFlows(const TSankeyFlows& flows, const TSankeyGroups& groups
     at->Entering += node.Entering;
     at->Leaving += node.Leaving;
     at->Produced += node.Produced;
+    at->LostLeaving += node.LostLeaving;
   }
   for (const TSankeyBand& band : flows.Bands) {
     // What enters or leaves the plant is in its apparatus's balance already.

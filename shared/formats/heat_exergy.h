@@ -1,6 +1,6 @@
 // The exergy of heat an apparatus takes in from outside its pipes: the
-// engine counts it in its exergy balance and the front end draws it in the
-// exergy diagram, and both must count it alike.
+// engine counts it in its exergy balance and books it in its exergy table,
+// whose row the front end shows and draws as it stands.
 #pragma once
 
 #include <algorithm>

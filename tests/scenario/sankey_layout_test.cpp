@@ -221,14 +221,7 @@ void ExpectBalanced(const canvas::TSankey& window, const std::string& listing) {
 // standard coal (sulphur, chlorine, fluorine, silicon): without one, the
 // listing leaves the exergy of coal and of the gases made of it undefined.
 void WithEnvironment(document::TEnergySystem& plant) {
-  generaldata::TEnvironment& e = plant.Environment;
-  if (e.Composition && e.Composition->GetCount() > 0 && e.HeatingValueReference < 2) return;
-  generaldata::TBaehr standard;
-  for (const char* trace : {"SO2", "HCl", "HF", "SiO2(s)"}) standard.Composition->Add(trace, 1e-6);
-  e.Composition = std::move(standard.Composition);
-  e.Pressure = standard.Pressure;
-  e.Temperature = standard.Temperature;
-  e.HeatingValueReference = 1;
+  WithPredefinedEnvironment(plant, {"SO2", "HCl", "HF", "SiO2(s)"});
 }
 
 class SankeyDiagrams : public Scenario {
@@ -539,101 +532,6 @@ TEST_F(SankeyDiagrams, TheGasTurbinesExergyComesInWithItsAirAndFuel) {
   Script().Answer(gui::IdNo);
   ASSERT_NO_THROW(User->Close());
 }
-
-// The rows of the listing's exergy table, each cell trimmed, a mark "1)"
-// or "2)" after a share dropped; the apparatus's number, name and type
-// split; the second row of a balance that deviates left out (the front end
-// has no such row).
-std::vector<QStringList> ListedExergyRows(const std::string& listing) {
-  static const std::regex row(R"(^\s*\|(.*)\|\s*$)");
-  static const std::regex head(R"(^\s*(\d+)\s+(.*?)\s*(?:\s(\d+))?\s*$)");
-  std::vector<QStringList> rows;
-  bool inside = false;
-  std::istringstream lines(listing);
-  for (std::string line; std::getline(lines, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.find("TRANSMITTED EXERGY, EXERGY LOSSES") != std::string::npos) inside = true;
-    std::smatch m;
-    if (!inside || !std::regex_search(line, m, row)) continue;
-    QStringList cells = QString::fromStdString(m[1].str()).split('|');
-    for (QString& cell : cells) cell = cell.remove("1)").remove("2)").trimmed();
-    std::smatch n;
-    const std::string first = cells[0].toStdString();
-    if (cells[0] == "TOTAL:") {
-      cells.replaceInStrings(QStringLiteral("TOTAL:"), QStringLiteral("TOTAL"));
-      rows.push_back(QStringList{"", "TOTAL", ""} + cells.mid(1));
-      break;
-    }
-    if (cells.size() < 5 || !std::regex_match(first, n, head)) continue;
-    rows.push_back(QStringList{QString::fromStdString(n[1].str()), QString::fromStdString(n[2].str()).toUpper(),
-                               QString::fromStdString(n[3].str())} +
-                   cells.mid(1));
-  }
-  return rows;
-}
-
-// Two cells alike: the same text, or figures within the listing's last
-// digit (the export holds single precision).
-bool Alike(const QString& shown, const QString& listed) {
-  bool a = false, b = false;
-  const double x = shown.toDouble(&a), y = listed.toDouble(&b);
-  return a && b ? std::fabs(x - y) <= 0.011 : shown == listed;
-}
-
-// View > Exergy values in the system books the plant as the listing's
-// exergy table does, cell for cell: the products delivered, the drives of
-// pumps and compressors part of the input, the shares of the listing's
-// whole and its total; and the exergy diagram's products carry out what
-// the listing delivers.
-class ExergyBooking : public SankeyDiagrams, public ::testing::WithParamInterface<const char*> {};
-
-TEST_P(ExergyBooking, TheExergyTableAndTheDiagramsProductsAreTheListings) {
-  ASSERT_NO_THROW(OpenExample(GetParam()));
-  WithEnvironment(User->Plant());
-  Calculate();
-  ExpectNoQuestions();
-  const tables::TTable* table = tables::FindTable(User->Plant(), QStringLiteral("Exergy values in the system"));
-  ASSERT_NE(table, nullptr);
-  std::vector<QStringList> shown = table->Grid().Rows;
-  std::erase_if(shown, [](const QStringList& row) { return row.value(1) == "Medium to/from environment"; });
-  const std::vector<QStringList> listed = ListedExergyRows(Listing);
-  ASSERT_EQ(shown.size(), listed.size());
-  double delivered = 0;
-  for (std::size_t r = 0; r < listed.size(); ++r) {
-    SCOPED_TRACE(listed[r].join(" | ").toStdString());
-    const QStringList& row = shown[r];
-    // A gas turbine's air and fuel sources go by the gas turbine's number
-    // and the names it gave them ("Air (GT)"): the user knows no part of it
-    // by a number of its own. Their figures are the listing's all the same.
-    if (!row.value(1).endsWith(" (GT)")) {
-      EXPECT_EQ(row.value(0), listed[r][0]);
-      EXPECT_EQ(row.value(1).toUpper(), listed[r][1]);
-    }
-    EXPECT_EQ(row.value(2), listed[r][2]);
-    for (int c = 3; c < row.size(); ++c) EXPECT_TRUE(Alike(row[c], listed[r].value(c))) << row[c].toStdString();
-    // A sink whose stream is delivered: the product.
-    if (r + 1 < listed.size() && listed[r][1] == "SINK/SOURCE" && listed[r][3] == listed[r][4] &&
-        listed[r][3].toDouble() > 0)
-      delivered += listed[r][3].toDouble();
-  }
-  ASSERT_NO_THROW(User->Choose(app::Cmd::NewSankeyDiagram));
-  double produced = 0;
-  for (canvas::TSankey* window : Diagrams()) {
-    const auto* diagram = dynamic_cast<const document::TSankeyDoc*>(&window->GetMainDoc());
-    if (diagram->Quantity() != TSankeyQuantity::Exergy) continue;
-    for (const document::TSankeyNode& node : window->Flows().Boxes) produced += node.Produced;
-  }
-  EXPECT_NEAR(produced, delivered, 1e-3 * delivered + 0.05);
-  Script().Answer(gui::IdNo);
-  ASSERT_NO_THROW(User->Close());
-}
-
-// Every bundled plant whose listing has an exergy table of its own, with
-// the environment of Baehr where it has none (the coal's gasifier with a
-// trace of every element of the coal).
-INSTANTIATE_TEST_SUITE_P(PlantsWithExergy, ExergyBooking,
-                         ::testing::Values("steam-plant-exergy", "exergy", "absorption-chiller", "coal-gasification", "combined-cycle"),
-                         ExampleTestName);
 
 }  // namespace
 }  // namespace corvane::scenario::testing::sankey_layout_test

@@ -183,6 +183,7 @@ TEST_F(Sankey, NewSankeyDiagramDrawsEveryFlowOfTheExportFileToScale) {
           break;
         case canvas::TBandKind::Produced:
         case canvas::TBandKind::Leaving:
+        case canvas::TBandKind::LostLeaving:
           right[band.Box] += band.StartWidth;
           break;
       }

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -22,6 +23,8 @@
 
 #include "frontend/app/commands.h"
 #include "frontend/dataset/data_set.h"
+#include "frontend/document/energy_system.h"
+#include "frontend/generaldata/environment.h"
 #include "platform/gui/testing/script.h"
 #include "platform/gui/testing/user_input.h"
 #include "tests/scenario/scheme_user.h"
@@ -126,6 +129,21 @@ inline void ExpectPipeRowsAsKept(const std::string& listing, const std::string& 
 // the water.
 inline const char* CoalGasificationMedium(int pipe) {
   return pipe == 1 ? "FUEL    " : pipe <= 9 ? "GASMIX  " : "WATERSTM";
+}
+
+// A plant with an environment that gives exergy keeps it; one without gets
+// the first predefined one (Baehr's, 25 degC, 1.01325 bar, the heating
+// values at its state), with a trace (1e-6 %) of each reference species
+// given, so that the elements they hold are defined.
+inline void WithPredefinedEnvironment(document::TEnergySystem& plant, std::initializer_list<const char*> traces = {}) {
+  generaldata::TEnvironment& e = plant.Environment;
+  if (e.Composition && e.Composition->GetCount() > 0 && e.HeatingValueReference < 2) return;
+  generaldata::TBaehr standard;
+  for (const char* trace : traces) standard.Composition->Add(trace, 1e-6);
+  e.Composition = std::move(standard.Composition);
+  e.Pressure = standard.Pressure;
+  e.Temperature = standard.Temperature;
+  e.HeatingValueReference = 1;
 }
 
 // The bundled examples that calculate, as the layout tests walk them.

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "platform/outside/nerida/calculation_results.h"
+#include "platform/outside/nerida/exergy_rows.h"
 #include "platform/outside/nerida/result_codes.h"
 #include "shared/formats/apparatus.h"
 #include "shared/formats/apparatus_catalogue.h"
+#include "shared/formats/messages.h"
 
 namespace corvane::tables {
 
@@ -40,12 +42,6 @@ std::optional<double> Given(const TAResultCombination* item, int code, int index
   return *value;
 }
 
-// A percentage of a fraction that was not given is the marker times 100.
-std::optional<double> GivenPercent(const TAResultCombination* item, int code, int index = 0) {
-  const std::optional<double> value = Given(item, code, index);
-  return value && nerida::IsGiven(*value / 100.0) ? value : std::nullopt;
-}
-
 QString Fixed(double value, int decimals) { return QString::asprintf("%.*f", decimals, value); }
 QString Fixed(std::optional<double> value, int decimals) { return value ? Fixed(*value, decimals) : NotGiven; }
 
@@ -55,11 +51,6 @@ const TAResultCombination* SystemOf(const TCalculationResults& results) {
 
 const TApparatusResult* ApparatusOf(const TCalculationResults& results, int number) {
   return dynamic_cast<const TApparatusResult*>(results.Get(lookup::kApparatus, number));
-}
-
-// The numbers the system lists under a code, in its order.
-bool Lists(const std::vector<int>& numbers, int number) {
-  return std::find(numbers.begin(), numbers.end(), number) != numbers.end();
 }
 
 QString NameOf(const TAResultCombination& item) {
@@ -290,179 +281,103 @@ TTableGrid SystemEfficiencies(const TCalculationResults& results) {
 
 // ---- Exergy values -------------------------------------------------------------
 
-// The field of the power an apparatus moves: its type's; a compound's row
-// (a gas turbine's, whose type the export does not describe) carries its
-// power at the shaft as a turbine does.
-int ShaftPowerCode(const TApparatusResult& a) {
-  if (const int power = power_code(a.ApparatusType())) return power;
-  return a.Get(code::kTurbinePower, 0) ? code::kTurbinePower : 0;
-}
-
 constexpr THead ExergyHeads[] = {
     {"No", ""},     {"Apparatus", ""},  {"Type", ""},
     {"Total", "kW"}, {"Power/heat", "kW"}, {"Losses", "kW"},
     {"Share of the exergy input", "%"}, {"Exergy efficiency 1", "%"}, {"Exergy efficiency 2", "%"},
 };
 
-// The pipes on side 2 of a sink or source: all its pipes but the two of
-// its heat exchange.
-int Side2Pipes(const TCalculationResults& results, const TApparatusResult& apparatus) {
-  const int number = NumberOf(apparatus);
-  const std::int32_t* primary[] = {apparatus.IntOf(code::kPrimaryPipes, 0), apparatus.IntOf(code::kPrimaryPipes, 1)};
-  int count = 0;
-  for (int i = 0; i < results.PipeCount(); ++i) {
-    const auto* pipe = dynamic_cast<const TAResultCombination*>(results.Get(lookup::kPipeAt, i));
-    if (!pipe) continue;
-    const std::int32_t* from = pipe->IntOf(code::kFromApparatus, 0);
-    const std::int32_t* to = pipe->IntOf(code::kToApparatus, 0);
-    if (!(from && *from == number) && !(to && *to == number)) continue;
-    const int pipeNumber = NumberOf(*pipe);
-    const auto isPipe = [&](const std::int32_t* p) { return p && *p == pipeNumber; };
-    if (std::none_of(std::begin(primary), std::end(primary), isPipe)) ++count;
-  }
-  return count;
-}
+// Why a run with exergy values shows none: its export was written before
+// it carried the table's rows.
+constexpr const char* NoExergyRowsNote =
+    "The results carry no rows of the exergy table (an export of an earlier release): run the calculation again.";
 
-// A source within a compound that feeds its parts (a gas turbine's air and
-// fuel): it stands at the plant's border as the plant's own sources do,
-// and what it brings in is the compound's intake. A source that drives the
-// part standing for the whole machine is the compound's inner working.
-bool CompoundSource(const TCalculationResults& results, const TApparatusResult& a) {
-  bool feeds = false;
-  for (int i = 0; i < results.PipeCount(); ++i) {
-    const auto* pipe = dynamic_cast<const TAResultCombination*>(results.Get(lookup::kPipeAt, i));
-    const std::int32_t* from = pipe ? pipe->IntOf(code::kFromApparatus, 0) : nullptr;
-    const std::int32_t* to = pipe ? pipe->IntOf(code::kToApparatus, 0) : nullptr;
-    if (to && *to == NumberOf(a)) return false;
-    const TApparatusResult* target = from && *from == NumberOf(a) && to ? ApparatusOf(results, *to) : nullptr;
-    feeds = feeds || (target && target->OwnerCompound() == a.OwnerCompound() && !target->ShownToUser());
-  }
-  return a.OwnerCompound() != 0 && feeds;
-}
-
-// What an apparatus transmits from the system: all of it, the part that is
-// power or heat, and the rest, which is lost.
-struct TTransmitted {
-  double Total = 0, Useful = 0;
-  bool Power = true;  // the useful part is shown
+// What the shares are of, as the listing says under its table: the exergy
+// the plant takes in; where nothing brings exergy in, its total loss; of
+// nothing where that is not positive either.
+struct TShareWhole {
+  const char* Header = "Share of the exergy input";
+  double Amount = 0;
+  QString Note;
 };
 
-class TExergyRows {
- public:
-  explicit TExergyRows(double reference) : Reference(reference), Grid(Headed(ExergyHeads)) {}
+TShareWhole ShareWhole(const TAResultCombination& system) {
+  const double input = Given(&system, code::kExergyBroughtIn).value_or(0);
+  if (input > 0)
+    return {"Share of the exergy input", input,
+            QStringLiteral("Shares of the exergy input (TOT.EX.INPUT) = %1 kW: the exergy brought in by streams, fuel, "
+                           "heat and drives")
+                .arg(Fixed(input, 2))};
+  const double loss = Given(&system, code::kExergyLost).value_or(0);
+  if (loss > 0)
+    return {"Share of the exergy losses", loss,
+            QStringLiteral("Shares of the total exergy loss (TOT.EX.LOSS) = %1 kW: nothing brings exergy in")
+                .arg(Fixed(loss, 2))};
+  return {"Share of the exergy losses", 0,
+          QStringLiteral("No shares: nothing brings exergy in and the total loss is not positive")};
+}
 
-  void Row(const QString& number, const QString& name, const QString& type, TTransmitted t,
-           const QStringList& efficiencies = {}) {
-    const double loss = t.Total - t.Useful;
-    QStringList row{number, name, type, Fixed(t.Total, 2), t.Power ? Fixed(t.Useful, 2) : QString(), Fixed(loss, 2),
-                    Reference > 0 ? Fixed(100.0 * loss / Reference, 2) : NotGiven};
-    row << (efficiencies.isEmpty() ? QStringList{QString(), QString()} : efficiencies);
-    Grid.Rows.push_back(row);
-    Sum.Total += t.Total;
-    Sum.Useful += t.Useful;
-  }
-  void Heading(const char* text) {
-    Grid.Rows.push_back({QString(), QString::fromUtf8(text), QString(), QString(), QString(), QString(), QString(),
-                         QString(), QString()});
-  }
-  void Total() { Row(QString(), QStringLiteral("Total"), QString(), Sum); }
-
-  const double Reference;
-  TTableGrid Grid;
-
- private:
-  TTransmitted Sum;
-};
-
+// The engine's rows, cell for cell as its listing prints them: the
+// apparatus and compounds, the pipes, the streams, fuel and heat at the
+// plant's border, each balance row "1)" under the row it checks, and the
+// total. A compound's part at the border (a gas turbine's air and fuel)
+// goes by the compound's number and the name it gave the part, as the user
+// knows it.
 TTableGrid ExergyValues(const TCalculationResults& results) {
   const TAResultCombination* system = SystemOf(results);
   if (!system || !HasExergy(*system)) return {};
-  const std::vector<int> consumers = system->IntsOf(code::kHeatConsumer);
-
-  std::vector<const TApparatusResult*> inside, environment;
-  for (std::size_t i = 0; i < results.Count(); ++i) {
-    const auto* a = dynamic_cast<const TApparatusResult*>(&results.At(i));
-    if (a && !a->ShownToUser() && CompoundSource(results, *a)) environment.push_back(a);
-    if (!a || !a->ShownToUser()) continue;
-    const int type = a->ApparatusType();
-    const bool boiler = Fired(type);
-    const bool oneSided = type == formats::kSinkSource && Side2Pipes(results, *a) == 1;
-    if (boiler || oneSided) environment.push_back(a);
-    // A boiler whose fuel exergy is known takes it in from its fuel.
-    if ((!boiler || Given(a, code::kFuelSpecificExergy)) && !oneSided) inside.push_back(a);
+  TTableGrid grid = Headed(ExergyHeads);
+  const std::vector<nerida::TExergyRow> rows = nerida::ExergyRows(results);
+  if (rows.empty()) {
+    grid.Notes << QString::fromLatin1(NoExergyRowsNote);
+    return grid;
   }
-  // A compound's row follows the apparatus', as in the listing.
-  std::ranges::stable_partition(
-      inside, [](const TApparatusResult* a) { return a->ApparatusType() != formats::kCompoundApparatusType; });
-  std::vector<const TAResultCombination*> pipes;
-  for (int i = 0; i < results.PipeCount(); ++i) {
-    const auto* pipe = dynamic_cast<const TAResultCombination*>(results.Get(lookup::kPipeAt, i));
-    if (pipe && pipe->ShownToUser() && HasLosses(*pipe)) pipes.push_back(pipe);
-  }
+  const TShareWhole whole = ShareWhole(*system);
+  grid.Headers[6] = QString::fromUtf8(whole.Header);
+  const auto share = [&](std::optional<double> value) { return whole.Amount > 0 ? Fixed(value, 2) : NotGiven; };
 
-  const auto transmitted = [&](const TApparatusResult& a) {
-    TTransmitted t{Given(&a, code::kExergyLoss).value_or(0), 0};
-    if (Fired(a.ApparatusType()))
-      t.Total += Given(&a, code::kFuelExergyFlow).value_or(0);
-    else if (const int power = ShaftPowerCode(a))
-      t.Useful = Given(&a, power).value_or(0);
-    else if (Lists(consumers, NumberOf(a)))
-      t.Useful = t.Total;
-    return t;
-  };
-  // A stream that enters the plant brings its exergy in, as a fuel does; one
-  // that leaves it loses its exergy, unless the engine booked it as the
-  // plant's product, which it delivers.
-  const std::vector<int> products = system->IntsOf(code::kExergyProduct);
-  const auto leaves = [&](const TApparatusResult& a) {
-    for (int i = 0; i < results.PipeCount(); ++i) {
-      const auto* pipe = dynamic_cast<const TAResultCombination*>(results.Get(lookup::kPipeAt, i));
-      const std::int32_t* from = pipe ? pipe->IntOf(code::kFromApparatus, 0) : nullptr;
-      if (from && *from == NumberOf(a)) return false;
+  double total = 0, power = 0, loss = 0, shares = 0;
+  bool border = false, remark = false;
+  for (const nerida::TExergyRow& row : rows) {
+    const bool pipe = row.Section == nerida::TExergySection::Pipe;
+    if (row.Section == nerida::TExergySection::Environment && !border) {
+      grid.Rows.push_back({QString(), QStringLiteral("Medium to/from environment"), QString(), QString(), QString(),
+                           QString(), QString(), QString(), QString()});
+      border = true;
     }
-    return true;
-  };
-  const auto toEnvironment = [&](const TApparatusResult& a) {
-    const double exergy = Given(&a, code::kExergyLoss).value_or(0);
-    if (Fired(a.ApparatusType())) {
-      const double fuel = Given(&a, code::kFuelSpecificExergy) ? -Given(&a, code::kFuelExergyFlow).value_or(0) : exergy;
-      return TTransmitted{fuel, fuel};
-    }
-    const bool lost = leaves(a) && !Lists(consumers, NumberOf(a)) && !Lists(products, NumberOf(a));
-    return TTransmitted{exergy, lost ? 0.0 : exergy};
-  };
-
-  // The shares are of the whole the engine's table takes them of: the
-  // exergy brought in (by streams, fuel, heat and the drives of pumps and
-  // compressors from outside); where nothing brings exergy in, the total
-  // loss; without a positive whole (or in a file written before the
-  // export gave it), of nothing.
-  const std::optional<double> input = Given(system, code::kExergyBroughtIn);
-  const bool brought = !input || *input > 0;
-  double reference = (brought ? input : Given(system, code::kExergyLost)).value_or(0);
-  if (reference < 0) reference = 0;
-  const char* share = brought ? "Share of the exergy input" : "Share of the exergy losses";
-
-  TExergyRows rows(reference);
-  rows.Grid.Headers[6] = QString::fromUtf8(share);
-  for (const TApparatusResult* a : inside) {
-    rows.Row(QString::number(NumberOf(*a)), NameOf(*a), QString::number(a->ApparatusType()), transmitted(*a),
-             {Fixed(GivenPercent(a, 404), 2), Fixed(GivenPercent(a, 405), 2)});
+    const TApparatusResult* part = pipe ? nullptr : ApparatusOf(results, row.Number);
+    const bool inCompound = part && !part->ShownToUser();
+    const QString number = QString::number(inCompound ? part->OwnerCompound() : row.Number);
+    const QString name = pipe ? QStringLiteral("PIPE") : inCompound ? NameOf(*part) : QString::fromLatin1(row.Name.c_str()).trimmed();
+    const bool efficiencies = row.Section == nerida::TExergySection::Apparatus;
+    grid.Rows.push_back({number, name, pipe ? QString() : QString::number(row.Type), Fixed(row.Total, 2),
+                         pipe ? QString() : Fixed(row.PowerHeat, 2), Fixed(row.Loss, 2), share(row.Share),
+                         efficiencies ? Fixed(row.Efficiency1, 2) : QString(),
+                         efficiencies ? Fixed(row.Efficiency2, 2) : QString()});
+    // The total sums the rows as the export holds them, in single
+    // precision: where large flows in and out cancel, its last digit can
+    // stand a cent off the listing's, which sums them unrounded.
+    total += row.Total;
+    power += row.PowerHeat;
+    loss += row.Loss;
+    shares += row.Share.value_or(0);
+    if (!row.BalanceTotal) continue;
+    // The loss as the balance from the states gives it.
+    const double balanceLoss = *row.BalanceTotal - (pipe ? 0.0 : row.PowerHeat);
+    grid.Rows.push_back({QString(), QString(), QString(), Fixed(*row.BalanceTotal, 2),
+                         pipe ? QString() : Fixed(row.PowerHeat, 2), Fixed(balanceLoss, 2),
+                         share(100.0 * balanceLoss / whole.Amount) + QStringLiteral(" 1)"), QString(), QString()});
+    remark = true;
   }
-  for (const TAResultCombination* pipe : pipes) {
-    const double loss = Given(pipe, code::kExergyLoss).value_or(0);
-    rows.Row(QString::number(NumberOf(*pipe)), QStringLiteral("PIPE"), QString(), {loss, 0, false});
-  }
-  if (!environment.empty()) {
-    rows.Heading("Medium to/from environment");
-    // A compound's source is a sink or source, whatever the compound calls
-    // its parts.
-    for (const TApparatusResult* a : environment)
-      rows.Row(QString::number(ShownNumber(*a)), NameOf(*a),
-               QString::number(a->ShownToUser() ? a->ApparatusType() : formats::kSinkSource), toEnvironment(*a));
-  }
-  rows.Total();
-  return std::move(rows.Grid);
+  grid.Rows.push_back({QString(), QStringLiteral("Total"), QString(), Fixed(total, 2), Fixed(power, 2), Fixed(loss, 2),
+                       share(shares), QString(), QString()});
+  grid.Notes << whole.Note;
+  if (remark)
+    grid.Notes << QStringLiteral("1) The loss by the exergy balance of the states, which deviates from the row's by more "
+                                 "than a millionth: check for warning %1")
+                      .arg(QString::fromLatin1(formats::kUndefinedElementWarning.data(),
+                                               formats::kUndefinedElementWarning.size()));
+  return grid;
 }
 
 // ---- Compositions and heating values ------------------------------------------------

@@ -126,7 +126,7 @@ const TCase Cases[] = {
       {"3", "REHEATER", "2", "-5380.80", "-5380.80", "0.00", "0.00", "", ""},
       {"11", "SINK/SOURCE", "10", "-138.17", "-138.17", "0.00", "0.00", "", ""},
       {"12", "SINK/SOURCE", "10", "136.14", "0.00", "136.14", "0.36", "", ""},
-      {"", "Total", "", "0.00", "-24337.21", "24337.21", "64.27", "", ""}}},
+      {"", "Total", "", "-0.00", "-24337.21", "24337.21", "64.27", "", ""}}},
     // The sources take their exergy in, the fuel's and the others'; the
     // flue gas leaving loses its exergy to the environment, the steam
     // raised (sink 7) is the product, delivered.
@@ -175,6 +175,30 @@ TEST(SystemTables, ShowTheListingsValuesCellByCell) {
     ASSERT_EQ(grid.Rows.size(), c.Rows.size());
     for (std::size_t r = 0; r < c.Rows.size(); ++r) EXPECT_EQ(grid.Rows[r], c.Rows[r]) << "row " << r;
   }
+}
+
+// Under the exergy values stands what the shares are of, with the amount
+// the listing gives ("EX.LOSS [%] is a share of TOT.EX.INPUT = 52646.01
+// kJ/s"). Results read from an export written before it carried the
+// table's rows show the headings and a line that says to run again, not a
+// table worked out anew.
+TEST(SystemTables, TheExergyValuesSayWhatTheSharesAreOfAndAnOlderExportHasNoRows) {
+  const TSystemContents* contents = FindSystemContents(Contents::ExergyValues);
+  ASSERT_NE(contents, nullptr);
+  nerida::TCalculationResults results;
+  ASSERT_TRUE(results.ReadFile(Golden("exergy")));
+  TTableGrid grid = contents->Grid(results);
+  EXPECT_EQ(grid.Notes, QStringList{"Shares of the exergy input (TOT.EX.INPUT) = 52646.01 kW: the exergy brought in "
+                                    "by streams, fuel, heat and drives"});
+  EXPECT_EQ(grid.Lines().mid(grid.Lines().size() - 2), (QStringList{QString(), grid.Notes[0]}));
+
+  ASSERT_TRUE(results.ReadFile(BEFORE_EXERGY_ROWS_EXPORT));
+  grid = contents->Grid(results);
+  EXPECT_EQ(grid.Headers.value(0), "No");
+  EXPECT_TRUE(grid.Rows.empty());
+  EXPECT_EQ(grid.Notes, QStringList{"The results carry no rows of the exergy table (an export of an earlier release): "
+                                    "run the calculation again."});
+  EXPECT_TRUE(grid.TabSeparated().endsWith("\r\n\r\n" + grid.Notes[0] + "\r\n"));
 }
 
 // A table whose results the run does not have is not made, so its View

@@ -136,6 +136,7 @@ QString TTableGrid::TabSeparated() const {
   }
   QString text = heads.join('\t') + QStringLiteral("\r\n");
   for (const QStringList& row : Rows) text += row.join('\t') + QStringLiteral("\r\n");
+  if (!Notes.isEmpty()) text += QStringLiteral("\r\n") + Notes.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
   return text;
 }
 
@@ -165,6 +166,7 @@ QStringList TTableGrid::Lines() const {
   };
   QStringList lines{line(Headers), line(Units), QString()};
   for (const QStringList& row : Rows) lines << line(row);
+  if (!Notes.isEmpty()) lines << QString() << Notes;
   return lines;
 }
 

@@ -70,6 +70,8 @@ struct TTableGrid {
   QStringList Headers;
   QStringList Units;
   std::vector<QStringList> Rows;
+  // Lines of text under the rows: what a figure is of, what a mark means.
+  QStringList Notes;
 
   // The header and the unit texts of the columns, no rows yet.
   template <class Column>
@@ -88,10 +90,11 @@ struct TTableGrid {
 
   // The header line ("Mass flow [kg/s]"), then a line per row, the cells
   // separated by tabs and every line ended by CR LF: a spreadsheet takes it
-  // cell by cell.
+  // cell by cell; the notes after an empty line.
   QString TabSeparated() const;
   // The lines a window shows: the headers and the units above the rows,
-  // each column as wide as its widest text, numbers to the right.
+  // each column as wide as its widest text, numbers to the right; the
+  // notes under them after an empty line.
   QStringList Lines() const;
 };
 
