@@ -147,13 +147,7 @@ add_custom_target(corvane_files_alone)
 if(CORVANE_LIBRARY_BATCH GREATER 1)
   add_test(NAME LibraryFilesCompileAlone
     COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target corvane_files_alone)
-  # COST: CTest starts the tests of a fresh tree (no times of an earlier
-  # run) in the order they were added, unless told what each costs. The
-  # check is one of the two longest tests (the sanitizer fuzz test,
-  # tests/CMakeLists.txt, is the other): started first, the short tests fill
-  # the processors beside them instead of leaving them to run alone at the
-  # end. The figure is the seconds it took on two loaded cores.
-  set_tests_properties(LibraryFilesCompileAlone PROPERTIES FIXTURES_SETUP files_alone COST 2255)
+  set_tests_properties(LibraryFilesCompileAlone PROPERTIES FIXTURES_SETUP files_alone)
   add_test(NAME LibraryFilesCheckedOnce
     COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target corvane_files_alone)
   set_tests_properties(LibraryFilesCheckedOnce PROPERTIES FIXTURES_REQUIRED files_alone
