@@ -1,9 +1,8 @@
 // The exergy table's rows as the export carries them against the table the
 // listing prints in the same run, cell for cell: every row in its order,
 // its section, number, name and TYPE, TOTAL, POWER/HEAT, LOSSES, share and
-// efficiencies within the half unit of the listing's last printed digit,
-// "-" where the export holds the not-given marker, and the TOTAL of each
-// row marked "1)". The plants: the two examples with an environment of
+// efficiencies as the listing prints them, "-" where the export holds the
+// not-given marker, the TOTAL of each row marked "1)", and the TOTAL line. The plants: the two examples with an environment of
 // their own, and with the standard one the combined cycle (a compound),
 // the shift reactor (heat taken in from outside), the absorption chiller
 // (products delivered), the ammonia-water loop (a pipe whose loss the
@@ -79,9 +78,15 @@ std::vector<ListedRow> ListedRows(const std::vector<std::string>& listing) {
     if (line.find("TRANSMITTED EXERGY, EXERGY LOSSES AND") != std::string::npos) table = true, rules = 0;
     if (!table) continue;
     if (line.find(std::string(112, '-')) != std::string::npos) ++rules;
-    if (line.find("TOTAL:") != std::string::npos) break;
     if (line.find("MEDIUM TO/FROM ENVIRONMENT") != std::string::npos) environment = true;
     const std::vector<std::string> c = Cells(line);
+    if (line.find("TOTAL:") != std::string::npos) {
+      ListedRow total;
+      total.section = code::kTotalRow, total.number = "0", total.name = "TOTAL", total.type = "0";
+      total.total = {Trim(c[1])}, total.power = {Trim(c[2])}, total.loss = {Trim(c[3])}, total.share = {Trim(c[4])};
+      rows.push_back(total);
+      break;
+    }
     // The rows stand between the heading's second rule and the TOTAL line.
     if (rules < 2 || c.size() < 5 || c[1].find_first_of("0123456789") == std::string::npos) continue;
     const std::string head = c[0];
@@ -125,7 +130,11 @@ struct ExergyRows : corvane::end_to_end::Engine {
 };
 
 // A value of the export against the listing's cell: both not given, or
-// within the cell's rounding.
+// the figure the listing prints with two decimals, as the reader's 4-byte
+// float holds it (some seven digits); a cell the listing prints with fewer
+// digits (a share in E form, an efficiency without decimals), or as 0.00
+// or -0.00 (the export keeps such a figure unrounded, with its sign),
+// within their rounding.
 void ExpectCell(const float* value, const Cell& cell, const char* what) {
   SCOPED_TRACE(what);
   ASSERT_NE(value, nullptr);
@@ -133,16 +142,16 @@ void ExpectCell(const float* value, const Cell& cell, const char* what) {
     EXPECT_FALSE(nerida::IsGiven(*value)) << *value << " for \"" << cell.text << "\"";
     return;
   }
-  // The reader's 4-byte floats hold some seven digits.
   const double listed = std::strtod(cell.text.c_str(), nullptr);
-  EXPECT_NEAR(*value, listed, cell.HalfUnit() + 1e-9 + 6e-8 * std::fabs(listed)) << cell.text;
+  const double rounding = cell.HalfUnit() == 0.005 && listed != 0.0 ? 0.0 : cell.HalfUnit();
+  EXPECT_NEAR(*value, listed, rounding + 1e-9 + 6e-8 * std::fabs(listed)) << cell.text;
 }
 
 TEST_F(ExergyRows, EveryRowOfTheExportIsTheListings) {
   const Plant plants[] = {{"exergy", false},       {"steam-plant-exergy", false}, {"combined-cycle", true},
                           {"shift-reactor", true}, {"absorption-chiller", true},  {"ammonia-water-loop", true},
                           {"coal-gasification", true}};
-  int sections[4] = {}, balances = 0;
+  int sections[5] = {}, balances = 0;
   for (const Plant& p : plants) {
     SCOPED_TRACE(p.example);
     ASSERT_NO_FATAL_FAILURE(RunWithEnvironment(p));
@@ -187,6 +196,7 @@ TEST_F(ExergyRows, EveryRowOfTheExportIsTheListings) {
   EXPECT_GT(sections[code::kApparatusRows], 0);
   EXPECT_GT(sections[code::kPipeRows], 0);
   EXPECT_GT(sections[code::kEnvironmentRows], 0);
+  EXPECT_EQ(sections[code::kTotalRow], static_cast<int>(std::size(plants)));
   EXPECT_GT(balances, 0);
 }
 

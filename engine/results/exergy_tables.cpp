@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -356,6 +357,31 @@ class TablePrinter {
 ExergyTableRows exergy_table_rows(const ExergyTableData& d, Pipes pipes) { return TableRows(d, pipes).build(); }
 
 void EXGTAB(const ExergyTableData& d, const ExergyTableRows& table) { TablePrinter(d, table).write(); }
+
+namespace {
+
+// A figure as the listing's F editing prints it, to two decimals; the
+// not-given marker as it is, and one that prints as 0.00 or -0.00 as it
+// is too, so that its sign shows as the listing shows it.
+double as_printed(double v) {
+  if (!ISDEF(v)) return v;
+  std::array<char, 32> text;
+  corvane::runtime::write_internal(text, "(F32.2)", v);
+  const double printed = std::strtod(std::string(text.data(), text.size()).c_str(), nullptr);
+  return printed == 0.0 ? v : printed;
+}
+
+}  // namespace
+
+std::vector<ExergyRow> exported_rows(const ExergyTableRows& table) {
+  std::vector<ExergyRow> rows = table.rows;
+  rows.push_back({code::kTotalRow, 0, std::string_view("TOTAL"), 0, table.total, table.power, table.loss, table.share,
+                  kNotGiven, kNotGiven, kNotGiven});
+  for (ExergyRow& r : rows)
+    for (double* v : {&r.total, &r.power, &r.loss, &r.share, &r.efficiency1, &r.efficiency2, &r.balance})
+      *v = as_printed(*v);
+  return rows;
+}
 
 void EXFTAB(Pipes pipes, std::span<const double> PIPEX, std::span<const double> H0, std::span<const double> PIPEXC) {
   const std::int32_t NLIN = pipes.count();

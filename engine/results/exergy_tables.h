@@ -59,6 +59,12 @@ struct ExergyTableRows {
 };
 ExergyTableRows exergy_table_rows(const ExergyTableData& d, Pipes pipes);
 
+// The rows as the export carries them: each figure as the listing prints
+// it, to two decimals, so that a reader that keeps it in single precision
+// shows the listing's digits, and the TOTAL line last (section
+// code::kTotalRow), which the listing sums from the unrounded rows.
+std::vector<ExergyRow> exported_rows(const ExergyTableRows& table);
+
 // Prints the environment and the table from its rows.
 void EXGTAB(const ExergyTableData& d, const ExergyTableRows& table);
 

@@ -118,7 +118,7 @@ void POSTPR(WorkArea& w, const CycleControl& c) {
   ExergyTableRows table;
   if (c.EXGON) {
     table = exergy_table_rows(w, c, exergy);
-    RUNST.exergy_rows = table.rows;
+    RUNST.exergy_rows = exported_rows(table);
   }
   stage(f[kFCDATA], "Writing exergy data for apparatus .....", [&] { EXGTAB(w, c, table); });
   if (c.EXGON) check_compound_losses(RUNST.compounds, exergy.compounds);

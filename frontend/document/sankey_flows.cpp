@@ -136,7 +136,7 @@ void BookExergyRows(nerida::TCalculationResults& results, const std::vector<neri
   const std::vector<nerida::TAResult*> pipes = apparatus::kinds::Pipes(results);
   std::vector<int> booked;
   for (const nerida::TExergyRow& row : rows) {
-    if (row.Section == nerida::TExergySection::Pipe) continue;
+    if (row.Section == nerida::TExergySection::Pipe || row.Section == nerida::TExergySection::Total) continue;
     if (TSankeyNode* own = node(row.Number)) {
       // An apparatus's or compound's row, or what its own border brings: a
       // fired apparatus's fuel, a heat-exchanging sink's or source's stream.

@@ -88,7 +88,8 @@ inline constexpr int kExergyProduct = 523, kExergyBroughtIn = 524, kExergyLost =
 inline constexpr int kExergyRow = 526, kExergySection = 527, kExergyTotal = 528, kExergyPowerHeat = 529;
 inline constexpr int kExergyRowLoss = 530, kExergyShare = 531, kExergyBalanceTotal = 532;
 // The sections of the exergy table's rows (kExergySection): the apparatus
-// and compounds, the pipes, and the media to and from the environment.
-inline constexpr int kApparatusRows = 1, kPipeRows = 2, kEnvironmentRows = 3;
+// and compounds, the pipes, the media to and from the environment, and the
+// TOTAL line, the last row, as the listing sums the rows unrounded.
+inline constexpr int kApparatusRows = 1, kPipeRows = 2, kEnvironmentRows = 3, kTotalRow = 4;
 
 }  // namespace corvane::formats::code

@@ -92,23 +92,31 @@ std::vector<TListedRow> ListedRows(const std::string& listing) {
   return rows;
 }
 
-// How far a figure the table shows may stand from the listing's: the
-// listing's last digit (two decimals, or fewer, or an exponent where its
-// column is too narrow), or what single precision, in which the export
-// holds a figure, keeps of one as large as `size`.
-double Tolerance(const QString& listed, double size) {
+// Below this a figure of two decimals keeps its cents in single
+// precision, in which the front end holds the export's figures.
+constexpr double kCentsHeld = 131072.0;
+
+// How far a figure the table shows may stand from the listing's: not at
+// all where the listing prints two decimals of a figure the front end
+// holds to the cent, as the export carries every figure as printed; else
+// the listing's last digit (fewer decimals, or an exponent where its
+// column is too narrow), or what single precision keeps of the figure. A
+// `derived` cell (a balance row's loss and share, which the table works
+// out from the row's figures) may differ by its last digit too.
+double Tolerance(const QString& listed, bool derived) {
   static const QRegularExpression form(R"(^-?\d*(?:\.(\d*))?(?:E([-+]\d+))?$)");
   const QRegularExpressionMatch m = form.match(listed);
   const int decimals = static_cast<int>(m.captured(1).size());
   const int exponent = m.captured(2).isEmpty() ? 0 : m.captured(2).toInt();
+  const double value = std::fabs(listed.toDouble());
+  if (!derived && decimals == 2 && exponent == 0 && value < kCentsHeld) return 0.0;
   const double digit = std::pow(10.0, exponent - decimals);
-  return std::max(0.6 * digit, 0.01) + 1.2e-7 * size;
+  return std::max(0.6 * digit, 0.01) + 1.2e-7 * value;
 }
 
 // A cell as the listing prints it: the same text, or a figure within the
-// listing's last digit. A balance row's share carries its mark "1)" in
-// both.
-void ExpectCell(const QString& shown, const QString& listed, double size) {
+// tolerance above. A balance row's share carries its mark "1)" in both.
+void ExpectCell(const QString& shown, const QString& listed, bool derived) {
   QString a = shown, b = listed;
   const bool marked = b.endsWith("1)");
   EXPECT_EQ(a.endsWith(" 1)"), marked) << shown.toStdString();
@@ -118,8 +126,9 @@ void ExpectCell(const QString& shown, const QString& listed, double size) {
   }
   bool numberA = false, numberB = false;
   const double x = a.toDouble(&numberA), y = b.toDouble(&numberB);
-  if (numberA && numberB)
-    EXPECT_NEAR(x, y, Tolerance(b, size)) << shown.toStdString();
+  const double within = numberB ? Tolerance(b, derived) : 0.0;
+  if (numberA && numberB && within > 0.0)
+    EXPECT_NEAR(x, y, within) << shown.toStdString();
   else
     EXPECT_EQ(a, b);
 }
@@ -275,12 +284,6 @@ TEST_P(ExergyRows, TheTableIsTheListingsAndEveryBoxDrawsItsRows) {
   const nerida::TCalculationResults& results = *User->Plant().Results();
   // The listing knows the plant by the numbers its data set gave it.
   const document::TEngineNumbers numbers(User->Plant());
-  // What single precision keeps of the total row's sums: as much as of
-  // the figures summed, which the export holds so (the listing sums them
-  // unrounded).
-  std::vector<double> magnitude(9, 0.0);
-  for (const TListedRow& row : Listed)
-    for (int c = 3; c < 6; ++c) magnitude[c] += std::fabs(row.Cells[c].toDouble());
   for (std::size_t r = 0; r < Listed.size(); ++r) {
     const TCells& listed = Listed[r].Cells;
     SCOPED_TRACE(listed.join(" | ").toStdString());
@@ -296,9 +299,8 @@ TEST_P(ExergyRows, TheTableIsTheListingsAndEveryBoxDrawsItsRows) {
       EXPECT_EQ(row[1], listed[1]);
     }
     EXPECT_EQ(row[2], listed[2]);
-    const bool total = listed[1] == "Total";
-    for (int c = 3; c < 9; ++c)
-      ExpectCell(row[c], listed[c], total ? magnitude[c] : std::fabs(listed[c].toDouble()));
+    const bool balance = listed[0].isEmpty() && listed[1].isEmpty();
+    for (int c = 3; c < 9; ++c) ExpectCell(row[c], listed[c], balance && (c == 5 || c == 6));
   }
 
   // The exergy diagram: every box of one apparatus or compound has its

@@ -328,7 +328,7 @@ class ExportReader {
     for (int r = 0; r < n; ++r) {
       const std::vector<std::string_view> f = Record(4 + std::size(xs::kExergyRowValues));
       const int section = Integer(f[0]);
-      if (section < code::kApparatusRows || section > code::kEnvironmentRows) throw Damaged{};
+      if (section < code::kApparatusRows || section > code::kTotalRow) throw Damaged{};
       auto row = std::make_unique<TAResultCombination>(code::kExergyRow, r);
       row->AddInt(code::kExergySection, 0, section);
       row->AddInt(code::kNumber, 0, Integer(f[1]));

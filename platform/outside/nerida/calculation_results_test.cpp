@@ -376,7 +376,7 @@ TEST(CalculationResults, TheExergyRowsCloseTheFile) {
     s.replace(s.find(from), from.size(), to);
     return s;
   };
-  for (const std::string& text : {replaced("\r\n    3\r\n", "\r\n    4\r\n"), replaced("\r\n 3,   16,", "\r\n 4,   16,"),
+  for (const std::string& text : {replaced("\r\n    3\r\n", "\r\n    4\r\n"), replaced("\r\n 3,   16,", "\r\n 5,   16,"),
                                   replaced("0.9500000000E+02,-.8888800000E+04", "0.9500000000E+02")}) {
     TCalculationResults damaged;
     EXPECT_FALSE(Load(damaged, text));

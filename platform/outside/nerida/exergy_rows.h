@@ -20,6 +20,7 @@ enum class TExergySection : int {
   Pipe = formats::code::kPipeRows,            // a pipe whose pressure or temperature changes
   // "MEDIUM TO/FROM ENVIRONMENT": a stream or fuel at the plant's border.
   Environment = formats::code::kEnvironmentRows,
+  Total = formats::code::kTotalRow,  // the TOTAL line, the last row
 };
 
 struct TExergyRow {

@@ -336,9 +336,13 @@ TTableGrid ExergyValues(const TCalculationResults& results) {
   grid.Headers[6] = QString::fromUtf8(whole.Header);
   const auto share = [&](std::optional<double> value) { return whole.Amount > 0 ? Fixed(value, 2) : NotGiven; };
 
-  double total = 0, power = 0, loss = 0, shares = 0;
   bool border = false, remark = false;
   for (const nerida::TExergyRow& row : rows) {
+    if (row.Section == nerida::TExergySection::Total) {
+      grid.Rows.push_back({QString(), QStringLiteral("Total"), QString(), Fixed(row.Total, 2), Fixed(row.PowerHeat, 2),
+                           Fixed(row.Loss, 2), share(row.Share), QString(), QString()});
+      continue;
+    }
     const bool pipe = row.Section == nerida::TExergySection::Pipe;
     if (row.Section == nerida::TExergySection::Environment && !border) {
       grid.Rows.push_back({QString(), QStringLiteral("Medium to/from environment"), QString(), QString(), QString(),
@@ -354,13 +358,6 @@ TTableGrid ExergyValues(const TCalculationResults& results) {
                          pipe ? QString() : Fixed(row.PowerHeat, 2), Fixed(row.Loss, 2), share(row.Share),
                          efficiencies ? Fixed(row.Efficiency1, 2) : QString(),
                          efficiencies ? Fixed(row.Efficiency2, 2) : QString()});
-    // The total sums the rows as the export holds them, in single
-    // precision: where large flows in and out cancel, its last digit can
-    // stand a cent off the listing's, which sums them unrounded.
-    total += row.Total;
-    power += row.PowerHeat;
-    loss += row.Loss;
-    shares += row.Share.value_or(0);
     if (!row.BalanceTotal) continue;
     // The loss as the balance from the states gives it.
     const double balanceLoss = *row.BalanceTotal - (pipe ? 0.0 : row.PowerHeat);
@@ -369,8 +366,6 @@ TTableGrid ExergyValues(const TCalculationResults& results) {
                          share(100.0 * balanceLoss / whole.Amount) + QStringLiteral(" 1)"), QString(), QString()});
     remark = true;
   }
-  grid.Rows.push_back({QString(), QStringLiteral("Total"), QString(), Fixed(total, 2), Fixed(power, 2), Fixed(loss, 2),
-                       share(shares), QString(), QString()});
   grid.Notes << whole.Note;
   if (remark)
     grid.Notes << QStringLiteral("1) The loss by the exergy balance of the states, which deviates from the row's by more "
