@@ -3,10 +3,13 @@
 // or with the first predefined one (Baehr's, &ENVIRN DEFAUL='ENV1') where
 // it has none, so that the coal plants run against an environment that
 // lacks the elements of their coal and the listing prints its balance rows
-// "1)". One run of the real engine a plant; then View > Exergy values in the
-// system shows the listing's table cell for cell (the balance rows, the
-// heading of the streams at the border and the total included), and View >
-// New Sankey Diagram's exergy diagram gives every box what its rows book:
+// "1)"; and the coal gasification once more against ENV1 with a trace of
+// a species of each such element, as the layout scenario draws it (its
+// sinks' exergy other, a balance row on the gasifier alone). One run of
+// the real engine a case; then View > Exergy values in the system shows
+// the listing's table cell for cell (the balance rows, the heading of the
+// streams at the border and the total included), and View > New Sankey
+// Diagram's exergy diagram gives every box what its rows book:
 // what its pipes and border streams bring, its power or heat and its loss.
 // On the combined cycle and the absorption chiller, each stream at the
 // plant's border is a band of its own at the box its pipe reaches, drawn
@@ -135,11 +138,15 @@ void ExpectCell(const QString& shown, const QString& listed, bool derived) {
 
 class ExergyRun : public MenuScenario {
  protected:
-  // The plant run once: opened, its environment given, Calculation > Run
-  // chosen from the menu.
-  void Run(const char* example) {
+  // The plant run once: opened, its environment given (ENV1's with the
+  // coal's traces where `coalTraces`), Calculation > Run chosen from the
+  // menu.
+  void Run(const char* example, bool coalTraces) {
     ASSERT_NO_THROW(OpenExample(example));
-    WithPredefinedEnvironment(User->Plant());
+    if (coalTraces)
+      WithPredefinedEnvironmentForCoal(User->Plant());
+    else
+      WithPredefinedEnvironment(User->Plant());
     ClickScheme();
     Script().ClearCalls();
     ClickItem("Calculation", "Run!");
@@ -215,7 +222,35 @@ class ExergyRun : public MenuScenario {
   }
 };
 
-class ExergyRows : public ExergyRun, public ::testing::WithParamInterface<const char*> {};
+// A plant and the environment it runs against where it has none of its
+// own: ENV1 as given, or with a trace of a reference species for each
+// further element of standard coal.
+struct TExergyCase {
+  const char* Example;
+  bool CoalTraces;
+};
+
+// Every bundled plant, the coal gasification with ENV1 as given (which has
+// no species for the sulphur, chlorine, fluorine and silicon of its coal)
+// and once more with the coal's traces.
+std::vector<TExergyCase> ExergyCases() {
+  std::vector<TExergyCase> cases;
+  for (const char* example : CalculatedExamples) cases.push_back({example, false});
+  cases.push_back({"coal-gasification", true});
+  return cases;
+}
+
+void PrintTo(const TExergyCase& c, std::ostream* out) {
+  *out << c.Example << (c.CoalTraces ? " against ENV1 with the coal's traces" : "");
+}
+
+std::string ExergyCaseName(const ::testing::TestParamInfo<TExergyCase>& info) {
+  std::string name = info.param.Example;
+  std::erase(name, '-');
+  return info.param.CoalTraces ? name + "WithCoalTraces" : name;
+}
+
+class ExergyRows : public ExergyRun, public ::testing::WithParamInterface<TExergyCase> {};
 
 // A stream at the plant's border: its sink or source, whether it enters
 // there, and the box its pipe reaches.
@@ -276,7 +311,7 @@ void ExpectBorderBands(const ExergyRun& run, const canvas::TSankey& window, cons
 }
 
 TEST_P(ExergyRows, TheTableIsTheListingsAndEveryBoxDrawsItsRows) {
-  ASSERT_NO_FATAL_FAILURE(Run(GetParam()));
+  ASSERT_NO_FATAL_FAILURE(Run(GetParam().Example, GetParam().CoalTraces));
   const tables::TTable* table = OpenTable();
   ASSERT_NE(table, nullptr);
   const std::vector<QStringList>& shown = table->Grid().Rows;
@@ -344,12 +379,13 @@ TEST_P(ExergyRows, TheTableIsTheListingsAndEveryBoxDrawsItsRows) {
     EXPECT_NEAR(box.LostLeaving, want.LostLeaving, within) << "lost leaving the plant";
     EXPECT_EQ(box.Leaving, 0.0f) << "leaving unbooked";
   }
-  const auto border = std::ranges::find_if(BorderCases, [](const TBorderCase& c) { return c.Example == std::string(GetParam()); });
+  const auto border = std::ranges::find_if(
+      BorderCases, [](const TBorderCase& c) { return c.Example == std::string(GetParam().Example); });
   if (border != std::end(BorderCases)) ExpectBorderBands(*this, *window, *border);
   CloseUnsaved();
 }
 
-INSTANTIATE_TEST_SUITE_P(BundledPlants, ExergyRows, ::testing::ValuesIn(CalculatedExamples), ExampleTestName);
+INSTANTIATE_TEST_SUITE_P(BundledPlants, ExergyRows, ::testing::ValuesIn(ExergyCases()), ExergyCaseName);
 
 }  // namespace
 }  // namespace corvane::scenario::testing::exergy_rows_scenario_test

@@ -215,15 +215,6 @@ void ExpectBalanced(const canvas::TSankey& window, const std::string& listing) {
   }
 }
 
-// The first predefined environment (25 degC, 1.01325 bar, the heating
-// values at its state) where the plant defines none that gives exergy,
-// with a trace of a reference species for each further element of
-// standard coal (sulphur, chlorine, fluorine, silicon): without one, the
-// listing leaves the exergy of coal and of the gases made of it undefined.
-void WithEnvironment(document::TEnergySystem& plant) {
-  WithPredefinedEnvironment(plant, {"SO2", "HCl", "HF", "SiO2(s)"});
-}
-
 class SankeyDiagrams : public Scenario {
  protected:
   std::vector<canvas::TSankey*> Diagrams() {
@@ -241,7 +232,7 @@ class SankeyLayout : public SankeyDiagrams, public ::testing::WithParamInterface
 
 TEST_P(SankeyLayout, TheDiagramOpensWholeWithEveryBoxBandAndLabelClear) {
   ASSERT_NO_THROW(OpenExample(GetParam()));
-  WithEnvironment(User->Plant());
+  WithPredefinedEnvironmentForCoal(User->Plant());
   Calculate();
   ExpectNoQuestions();
   ASSERT_NE(User->Plant().Results(), nullptr);
@@ -486,7 +477,7 @@ INSTANTIATE_TEST_SUITE_P(BundledPlants, SankeyLayout,
 // rows of their own at the plant's border.
 TEST_F(SankeyDiagrams, TheGasTurbinesExergyComesInWithItsAirAndFuel) {
   ASSERT_NO_THROW(OpenExample("combined-cycle"));
-  WithEnvironment(User->Plant());
+  WithPredefinedEnvironmentForCoal(User->Plant());
   Calculate();
   ASSERT_NO_THROW(User->Choose(app::Cmd::NewSankeyDiagram));
   const auto figure = [&](const char* pattern, const char* after = "") {

@@ -146,6 +146,14 @@ inline void WithPredefinedEnvironment(document::TEnergySystem& plant, std::initi
   e.HeatingValueReference = 1;
 }
 
+// The same with a trace of a reference species for each further element
+// of standard coal (sulphur, chlorine, fluorine, silicon), so that the
+// environment defines every element of the coal and of the gases made of
+// it.
+inline void WithPredefinedEnvironmentForCoal(document::TEnergySystem& plant) {
+  WithPredefinedEnvironment(plant, {"SO2", "HCl", "HF", "SiO2(s)"});
+}
+
 // The bundled examples that calculate, as the layout tests walk them.
 inline constexpr const char* CalculatedExamples[] = {
     "steam-plant",        "refrigeration-r22",   "air-compressor",      "water-junctions",
