@@ -2,8 +2,9 @@
 // mouse and the menu bar: texts placed with the palette read as the
 // diagram's labels do and open their dialogs on a double click; each
 // window is titled by what it shows, and New Sankey Diagram says why it
-// leaves the exergy diagram out; a maximised or tiled window shows all of
-// its diagram; and a box's balance stands where it covers no label.
+// leaves the exergy diagram out; a window shows all of its diagram as it
+// opens, maximised or tiled, after a failed run and when new results draw
+// another diagram; and a box's balance stands where it covers no label.
 
 #include <QMdiSubWindow>
 #include <QPixmap>
@@ -325,7 +326,7 @@ TEST_F(SankeyWindowUse, AWindowFirstShownWithoutResultsShowsTheNextDiagramWhole)
 // The exergy example's two apparatus outlined on the scheme after its
 // diagrams opened: the next run redraws the energy diagram with one box
 // for the pair, which fills its window as the old diagram did.
-TEST_F(SankeyWindowUse, NewResultsDrawingAnotherDiagramShowItWhole) {
+TEST_F(SankeyWindowUse, NewResultsThatDrawAnotherDiagramShowItWhole) {
   ASSERT_NO_THROW(OpenExample("exergy"));
   Calculate();
   ASSERT_NE(User->Plant().Results(), nullptr) << Messages;
