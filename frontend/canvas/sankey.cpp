@@ -20,6 +20,7 @@
 #include "frontend/document/sankey_subsystems.h"
 #include "platform/outside/draw/polyline.h"
 #include "platform/gui/dc.h"
+#include "platform/gui/frame.h"
 #include "platform/outside/misc/fonts.h"
 
 namespace corvane::canvas {
@@ -261,6 +262,14 @@ TSankeyApparatus* TSankey::Box(int number) const {
 
 namespace {
 
+// Whether the window is the program's active one, whose zoom the status
+// bar shows; a window outside the program's frame always is.
+bool ActiveChild(const gui::TWindow& window) {
+  auto* frame = dynamic_cast<gui::TChildFrame*>(window.Parent());
+  auto* client = frame ? dynamic_cast<gui::TMDIClient*>(frame->Parent()) : nullptr;
+  return !client || client->GetActiveMDIChild() == frame;
+}
+
 // The rim around a diagram, a share of its size on each side.
 constexpr double Rim = 0.08;
 // A small diagram opens no larger than this: a single box blown up to
@@ -289,11 +298,18 @@ gui::TRect TSankey::Extents() const {
 }
 
 void TSankey::Paint(gui::TDC& dc, bool erase, const gui::TRect& rect) {
-  // The bands laid out anew first when the plant's results changed since.
-  if (LaidOutAt != Diagram.ResultsRevision()) LayOut();
-  // The window has its size only once it is shown.
+  // The bands laid out anew first when the plant's results changed since,
+  // and shown whole again unless the user zoomed since they last were:
+  // new results may draw a larger diagram than the old ones.
+  if (LaidOutAt != Diagram.ResultsRevision()) {
+    LayOut();
+    if (GetScale() == WholeScale) ShownWhole = false;
+  }
+  // The window has its size only once it is shown, and a diagram only
+  // while the plant has results: a window first painted after a failed
+  // run, with nothing to fit, fits the diagram the next run brings.
   const gui::TRect client = GetClientRect();
-  if (!ShownWhole && client.right > client.left && client.bottom > client.top) {
+  if (!ShownWhole && !Boxes.empty() && client.right > client.left && client.bottom > client.top) {
     ShownWhole = true;
     ZoomExtents();
     if (GetScale() > LargestOpeningScale) {
@@ -305,7 +321,9 @@ void TSankey::Paint(gui::TDC& dc, bool erase, const gui::TRect& rect) {
     }
     WholeScale = GetScale();
     WholeFrame = FrameSize();
-    ZoomChanged();
+    // A window behind the active one (after a run, the scheme) fits itself
+    // unseen; its zoom shows when it is brought forward.
+    if (ActiveChild(*this)) ZoomChanged();
   }
   TCanvas::Paint(dc, erase, rect);
 }

@@ -61,7 +61,9 @@ class TSankey : public TCanvas {
   // the window's edges, its palettes and its bin.
   gui::TRect Extents() const override;
   // The bands laid out anew first when the plant's results changed since;
-  // a diagram opens showing all of it.
+  // a diagram opens showing all of it, and so do new results while the
+  // user has not zoomed (a window that first painted without results fits
+  // the first diagram it gets).
   void Paint(gui::TDC& dc, bool erase, const gui::TRect& rect) override;
   // A window maximised, tiled or resized by hand shows all of its diagram
   // again, unless the user zoomed since it last did. (A note shown over

@@ -2,20 +2,25 @@
 // mouse and the menu bar: texts placed with the palette read as the
 // diagram's labels do and open their dialogs on a double click; each
 // window is titled by what it shows, and New Sankey Diagram says why it
-// leaves the exergy diagram out; a maximised or tiled window shows all of
-// its diagram; and a box's balance stands where it covers no label.
+// leaves the exergy diagram out; a window shows all of its diagram as it
+// opens, maximised or tiled, after a failed run and when new results draw
+// another diagram; and a box's balance stands where it covers no label.
 
 #include <QMdiSubWindow>
 #include <QPixmap>
 #include <QToolButton>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "frontend/app/commands.h"
 #include "frontend/apparatus/sankey_apparatus.h"
 #include "frontend/document/new_description.h"
 #include "frontend/document/system_description.h"
+#include "platform/gui/bars.h"
+#include "platform/gui/frame.h"
 #include "platform/gui/testing/user_input.h"
 #include "platform/outside/draw/text.h"
 #include "platform/outside/draw/text_dialog.h"
@@ -29,6 +34,11 @@ using document::TSankeyQuantity;
 using gui::testing::Middle;
 using gui::testing::UserClick;
 using gui::testing::UserDoubleClick;
+
+// The middle of an MDI window's title bar.
+QPoint TitleBar(const QMdiSubWindow& frame) {
+  return {frame.width() / 2, frame.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &frame) / 2};
+}
 
 class SankeyWindowUse : public MenuScenario {
  protected:
@@ -54,6 +64,47 @@ class SankeyWindowUse : public MenuScenario {
     return {p.x, p.y};
   }
   QRect Pixels(const QRectF& world) const { return {Pixel(world.topLeft()), Pixel(world.bottomRight())}; }
+  // Every band, label and box of the window's diagram inside its client
+  // area, as the window shows it now (painted first, where nothing painted
+  // it yet: a window behind another).
+  void ExpectAllInside() {
+    Widget->grab();
+    const gui::TRect client = Window->GetClientRect();
+    ASSERT_GT(client.right, 0);
+    const auto inside = [&client](const QRect& pixels) {
+      return pixels.left() >= 0 && pixels.top() >= 0 && pixels.right() <= client.right &&
+             pixels.bottom() <= client.bottom;
+    };
+    ASSERT_FALSE(Window->Shapes().empty());
+    for (const canvas::TSankeyShape& shape : Window->Shapes()) {
+      QRectF drawn = shape.LabelRect;
+      for (const QPointF& p : shape.Outline) drawn |= QRectF(p, QSizeF(0.01, 0.01));
+      const QRect pixels = Pixels(drawn);
+      EXPECT_TRUE(inside(pixels)) << shape.Text << " at " << pixels.left() << "," << pixels.top() << " - "
+                                  << pixels.right() << "," << pixels.bottom() << " in " << client.right << " x "
+                                  << client.bottom;
+    }
+    for (const auto& [number, place] : Window->Places()) {
+      const draw::TRect r = Window->Box(number)->Region();
+      EXPECT_TRUE(inside(Pixels(QRectF(QPointF(r.left, r.top), QPointF(r.right, r.bottom))))) << "box " << number;
+    }
+  }
+  // The window's diagram, as it shows now, fills its window across or down
+  // and nothing of it lies outside.
+  void ExpectFilled(const char* step) {
+    SCOPED_TRACE(step);
+    QApplication::processEvents();
+    Widget->grab();
+    const gui::TRect all = Window->WorldToScreen(Window->Extents());
+    const QRect client = Widget->rect();
+    EXPECT_GE(all.left, client.left() - 2);
+    EXPECT_GE(all.top, client.top() - 2);
+    EXPECT_LE(all.right, client.right() + 2);
+    EXPECT_LE(all.bottom, client.bottom() + 2);
+    const double across = double(all.right - all.left) / client.width();
+    const double down = double(all.bottom - all.top) / client.height();
+    EXPECT_GT(std::max(across, down), 0.9) << across << " " << down;
+  }
   // A tool of the general palette chosen with its button.
   void Tool(int which) {
     for (draw::TToolPalette* palette : Window->GetPaletteGroup().Palettes()) {
@@ -218,33 +269,99 @@ TEST_F(SankeyWindowUse, EveryDiagramOpensWholeInItsWindow) {
       Widget = Window->GetWidget();
       ASSERT_TRUE(QTest::qWaitForWindowExposed(Widget->window()));
       QApplication::processEvents();
-      // As it first paints, where nothing painted it yet (a window behind
-      // another).
-      Widget->grab();
-      const gui::TRect client = Window->GetClientRect();
-      ASSERT_GT(client.right, 0);
-      for (const canvas::TSankeyShape& shape : Window->Shapes()) {
-        QRectF drawn = shape.LabelRect;
-        for (const QPointF& p : shape.Outline) drawn |= QRectF(p, QSizeF(0.01, 0.01));
-        const QRect pixels = Pixels(drawn);
-        EXPECT_TRUE(pixels.left() >= 0 && pixels.top() >= 0 && pixels.right() <= client.right &&
-                    pixels.bottom() <= client.bottom)
-            << shape.Text << " at " << pixels.left() << "," << pixels.top() << " - " << pixels.right() << ","
-            << pixels.bottom() << " in " << client.right << " x " << client.bottom;
-      }
-      for (const auto& [number, place] : Window->Places()) {
-        const draw::TRect r = Window->Box(number)->Region();
-        const QRect pixels = Pixels(QRectF(QPointF(r.left, r.top), QPointF(r.right, r.bottom)));
-        EXPECT_TRUE(pixels.left() >= 0 && pixels.top() >= 0 && pixels.right() <= client.right &&
-                    pixels.bottom() <= client.bottom)
-            << "box " << number;
-      }
+      ExpectAllInside();
     }
     EXPECT_GE(opened, 1);
     Shot(std::string(example) + "-opened.png");
     User->WillAnswer(gui::IdNo);
     User->Close();
   }
+}
+
+// The exergy example's diagrams opened from its maximised scheme: the
+// energy diagram's window, behind its exergy twin, first shows after a run
+// that failed (the heat exchanger's cold stream let out hotter than its
+// hot one comes in), and both windows are cascaded while the plant has no
+// results. The next run's diagrams show whole in both, as a resize fits
+// them.
+TEST_F(SankeyWindowUse, AWindowFirstShownWithoutResultsShowsTheNextDiagramWhole) {
+  ASSERT_NO_THROW(OpenExample("exergy"));
+  Calculate();
+  ASSERT_NE(User->Plant().Results(), nullptr) << Messages;
+  auto* scheme = qobject_cast<QMdiSubWindow*>(User->Canvas().GetWidget()->parentWidget());
+  ASSERT_NE(scheme, nullptr);
+  UserDoubleClick(*scheme, TitleBar(*scheme));
+  ASSERT_TRUE(scheme->isMaximized());
+  ClickItem("View", "New Sankey Diagram");
+  const auto run = [this](double coldOut) {
+    ClickScheme();
+    User->EnterValues(ApparatusNumbered(User->Plant(), 5), {{"TOUT2", coldOut}});
+    ClickScheme();
+    Script().ClearCalls();
+    ClickItem("Calculation", "Run!");
+  };
+  run(2500.0);
+  ASSERT_EQ(User->Plant().Results(), nullptr);
+  canvas::TSankey* energy = SankeyWindow(TSankeyQuantity::Energy);
+  ASSERT_NE(energy, nullptr);
+  ASSERT_NO_FATAL_FAILURE(ChooseWindow(*energy->GetWidget()));
+  ClickItem("Window", "Cascade");
+  for (const TSankeyQuantity quantity : {TSankeyQuantity::Energy, TSankeyQuantity::Exergy})
+    SankeyWindow(quantity)->GetWidget()->grab();
+
+  run(150.0);
+  ASSERT_NE(User->Plant().Results(), nullptr) << Messages;
+  ClickItem("View", "New Sankey Diagram");
+  for (const TSankeyQuantity quantity : {TSankeyQuantity::Energy, TSankeyQuantity::Exergy}) {
+    SCOPED_TRACE(static_cast<int>(quantity));
+    Window = SankeyWindow(quantity);
+    ASSERT_NE(Window, nullptr);
+    Widget = Window->GetWidget();
+    ASSERT_NO_FATAL_FAILURE(ChooseWindow(*Widget));
+    ExpectAllInside();
+    Shot(quantity == TSankeyQuantity::Energy ? "energy-after-failed-run.png" : "exergy-after-failed-run.png");
+  }
+}
+
+// The exergy example's two apparatus outlined on the scheme after its
+// diagrams opened: the next run redraws the energy diagram with one box
+// for the pair, which fills its window as the old diagram did.
+TEST_F(SankeyWindowUse, NewResultsThatDrawAnotherDiagramShowItWhole) {
+  ASSERT_NO_THROW(OpenExample("exergy"));
+  Calculate();
+  ASSERT_NE(User->Plant().Results(), nullptr) << Messages;
+  ClickItem("View", "New Sankey Diagram");
+  Window = SankeyWindow(TSankeyQuantity::Energy);
+  ASSERT_NE(Window, nullptr);
+  Widget = Window->GetWidget();
+  ASSERT_NO_FATAL_FAILURE(ChooseWindow(*Widget));
+  ExpectFilled("opened");
+  ASSERT_FALSE(Window->ShowsSubsystems());
+
+  const draw::TRect a = ApparatusNumbered(User->Plant(), 3).Region(), b = ApparatusNumbered(User->Plant(), 5).Region();
+  const draw::TRect hull{std::min(a.left, b.left) - 10, std::min(a.top, b.top) - 10, std::max(a.right, b.right) + 10,
+                         std::max(a.bottom, b.bottom) + 10};
+  ClickScheme();
+  ASSERT_NO_THROW(User->DrawPolyLine({{hull.left, hull.top},
+                                      {hull.right, hull.top},
+                                      {hull.right, hull.bottom},
+                                      {hull.left, hull.bottom},
+                                      {hull.left, hull.top}}));
+  Calculate();
+  ASSERT_NE(User->Plant().Results(), nullptr) << Messages;
+  // The diagram fitted anew behind the scheme the run brought forward
+  // leaves the status bar the scheme's zoom.
+  Widget->grab();
+  User->Program().IdleAction(0);
+  EXPECT_EQ(User->Program().GetFrame()->GetStatusBar()->GetText(app::Gadget::Zoom),
+            QStringLiteral("%1%").arg(std::lround(double(User->Canvas().GetScale()) * 100)));
+  ClickItem("View", "New Sankey Diagram");
+  ASSERT_NO_FATAL_FAILURE(ChooseWindow(*Widget));
+  ExpectFilled("redrawn");
+  EXPECT_EQ(User->Program().GetFrame()->GetStatusBar()->GetText(app::Gadget::Zoom),
+            QStringLiteral("%1%").arg(std::lround(double(Window->GetScale()) * 100)));
+  EXPECT_TRUE(Window->ShowsSubsystems());
+  ExpectAllInside();
 }
 
 // Maximised with a double click on its title bar, tiled from the Window
@@ -256,29 +373,14 @@ TEST_F(SankeyWindowUse, AMaximisedOrTiledDiagramShowsAllOfItself) {
   Shot("opened.png");
   auto* frame = qobject_cast<QMdiSubWindow*>(Widget->parentWidget());
   ASSERT_NE(frame, nullptr);
-  const auto fits = [&](const char* step) {
-    SCOPED_TRACE(step);
-    QApplication::processEvents();
-    Widget->grab();
-    const gui::TRect all = Window->WorldToScreen(Window->Extents());
-    const QRect client = Widget->rect();
-    EXPECT_GE(all.left, client.left() - 2);
-    EXPECT_GE(all.top, client.top() - 2);
-    EXPECT_LE(all.right, client.right() + 2);
-    EXPECT_LE(all.bottom, client.bottom() + 2);
-    const double across = double(all.right - all.left) / client.width();
-    const double down = double(all.bottom - all.top) / client.height();
-    EXPECT_GT(std::max(across, down), 0.9) << across << " " << down;
-  };
-  fits("opened");
-  const QPoint titleBar(frame->width() / 2, frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frame) / 2);
-  UserDoubleClick(*frame, titleBar);
+  ExpectFilled("opened");
+  UserDoubleClick(*frame, TitleBar(*frame));
   ASSERT_TRUE(frame->isMaximized());
-  fits("maximised");
+  ExpectFilled("maximised");
   Shot("maximised.png");
   ClickItem("Window", "Tile");
   ASSERT_FALSE(frame->isMaximized());
-  fits("tiled");
+  ExpectFilled("tiled");
   Shot("tiled.png");
 
   ClickItem("Options", "Zoom Out");
