@@ -118,6 +118,7 @@ function(corvane_library_batches target)
   if(CORVANE_LIBRARY_BATCH GREATER 1)
     add_test(NAME ${target}.UnityNames
       COMMAND ${CMAKE_COMMAND} -DUNITY_DIR=${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.dir/Unity
+              -DFIRST_FILES=${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.dir/first_of_batches.txt
               -P ${PROJECT_SOURCE_DIR}/cmake/UnityNames.cmake)
     # After the folder's file has set which files stay out of the batches.
     cmake_language(EVAL CODE "cmake_language(DEFER CALL corvane_files_alone [[${target}]])")
@@ -127,7 +128,8 @@ endfunction()
 # A batch compiles a file with the headers its neighbours included first,
 # so a file that misses an include of its own still compiles there, until
 # the batches change. The target corvane_files_alone checks each batched
-# file of every library alone (-fsyntax-only: the parse and the templates'
+# file of every library alone but the first of a batch, which the build
+# compiles alone (-fsyntax-only: the parse and the templates'
 # instantiation, no code); the test LibraryFilesCompileAlone builds it.
 #
 # Most of what such a file parses is Qt's and the standard library's
@@ -188,14 +190,30 @@ function(_corvane_alone_host file out)
   endforeach()
 endfunction()
 
+# The first file of a batch is compiled alone by the build itself (the
+# batch's unit includes it before anything else), so the check leaves it
+# out, and with it every file of a library its folder keeps out of batches
+# (UNITY_BUILD OFF). The build fills its batches in the order of the
+# library's sources; the files taken for first are written beside the
+# library's batches, and the test <library>.UnityNames fails unless they
+# are the first file of each batch the build made.
 function(corvane_files_alone target)
   get_target_property(sources ${target} SOURCES)
   get_target_property(dir ${target} SOURCE_DIR)
+  get_target_property(in_batches ${target} UNITY_BUILD)
   set(groups)
+  set(batched 0)
+  set(first_files)
   foreach(source IN LISTS sources)
     get_source_file_property(skip ${source} SKIP_UNITY_BUILD_INCLUSION)
-    if(source MATCHES "\\.cpp$" AND NOT skip)
+    if(in_batches AND source MATCHES "\\.cpp$" AND NOT skip)
       cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${dir} NORMALIZE OUTPUT_VARIABLE path)
+      math(EXPR place "${batched} % ${CORVANE_LIBRARY_BATCH}")
+      math(EXPR batched "${batched} + 1")
+      if(place EQUAL 0)
+        list(APPEND first_files ${path})
+        continue()
+      endif()
       file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${path})
       _corvane_alone_host(${rel} host)
       if(host)
@@ -209,6 +227,9 @@ function(corvane_files_alone target)
     endif()
   endforeach()
   list(REMOVE_DUPLICATES groups)
+  list(JOIN first_files "\n" text)
+  file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.dir/first_of_batches.txt
+    CONTENT "${text}\n" @ONLY)
   get_target_property(header_folders ${target} CORVANE_HEADER_FOLDERS)
   foreach(group IN LISTS groups)
     add_library(${group} OBJECT EXCLUDE_FROM_ALL ${files_of_${group}})

@@ -1,4 +1,4 @@
-# cmake -DUNITY_DIR=<dir> -P UnityNames.cmake
+# cmake -DUNITY_DIR=<dir> [-DFIRST_FILES=<file>] -P UnityNames.cmake
 # Fails when two files of one batch of a library (the unity_*_cxx.cxx files
 # in UNITY_DIR) declare the same file-local name: a name of an anonymous
 # namespace or a static name at namespace scope. In one batch the two meet
@@ -12,6 +12,11 @@
 # declaration in column 1 declares. Two namespace aliases meet only when
 # they name different namespaces, two type aliases when they name
 # different types; a member defined outside its class is not counted.
+#
+# FIRST_FILES lists the files the check of files alone leaves to the build
+# as the first of their batches (cmake/PrecompiledHeaders.cmake): it fails
+# too unless they are the first file of each batch in UNITY_DIR, so that no
+# file the build compiles after another goes unchecked.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -131,8 +136,12 @@ endfunction()
 
 file(GLOB batches "${UNITY_DIR}/unity_*_cxx.cxx")
 set(clashes)
+set(first_files)
 foreach(batch IN LISTS batches)
   file(STRINGS "${batch}" includes REGEX "^#include \"")
+  list(GET includes 0 first)
+  string(REGEX REPLACE "^#include \"(.*)\"$" "\\1" first "${first}")
+  list(APPEND first_files "${first}")
   set(seen)
   foreach(include IN LISTS includes)
     string(REGEX REPLACE "^#include \"(.*)\"$" "\\1" file "${include}")
@@ -163,6 +172,19 @@ foreach(batch IN LISTS batches)
     unset(target_${var})
   endforeach()
 endforeach()
+
+if(DEFINED FIRST_FILES)
+  file(STRINGS "${FIRST_FILES}" left_to_build)
+  list(REMOVE_ITEM left_to_build "")
+  list(SORT left_to_build)
+  list(SORT first_files)
+  if(NOT "${left_to_build}" STREQUAL "${first_files}")
+    list(JOIN left_to_build "\n  " left)
+    list(JOIN first_files "\n  " firsts)
+    message(FATAL_ERROR "The check of files alone leaves out as first of a batch\n  ${left}\n"
+                        "but the batches of ${UNITY_DIR} begin with\n  ${firsts}")
+  endif()
+endif()
 
 if(clashes)
   list(JOIN clashes "\n  " text)
