@@ -22,7 +22,9 @@
 // The mutations are drawn from fixed seeds, so a failure names a variant
 // that fails again; its data set is kept in the scratch directory.
 // CORVANE_FUZZ_VARIANTS sets the number of variants per example (a slow
-// sanitizer build may want fewer).
+// sanitizer build may want fewer), CORVANE_FUZZ_ENGINE the engine program
+// the variants run through (the sanitized one, beside which its species
+// file lies) in place of this build's.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -55,6 +57,19 @@ std::string file_text(const fs::path& path) {
 void write_file(const fs::path& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
 }
+
+// The engine program under test: this build's, or the one named by
+// CORVANE_FUZZ_ENGINE.
+const char* engine_program() {
+  static const char* const program = [] {
+    const char* named = std::getenv("CORVANE_FUZZ_ENGINE");
+    return named != nullptr && *named != '\0' ? named : VORCALC_PROGRAM;
+  }();
+  return program;
+}
+
+// The species file the build puts beside the engine program.
+fs::path species_path() { return fs::path(engine_program()).parent_path() / "VANEGAS"; }
 
 std::vector<std::string> bundled_examples() {
   std::vector<std::string> names;
@@ -354,6 +369,7 @@ struct Outcome {
 // files there. The child asks for an alarm before it becomes the program,
 // so a run that hangs ends by a signal and is reported as one.
 Outcome run_engine(const fs::path& dir) {
+  const char* const program = engine_program();
   const pid_t child = fork();
   if (child == 0) {
     if (chdir(dir.c_str()) != 0) _exit(126);
@@ -365,7 +381,7 @@ Outcome run_engine(const fs::path& dir) {
     dup2(out, 1);
     dup2(err, 2);
     alarm(120);
-    execl(VORCALC_PROGRAM, VORCALC_PROGRAM, "-s", static_cast<char*>(nullptr));
+    execl(program, program, "-s", static_cast<char*>(nullptr));
     _exit(127);
   }
   Outcome o;
@@ -533,7 +549,7 @@ TEST_P(DamagedInput, EveryVariantEndsWithATrueVerdict) {
   const std::string example = GetParam();
   const fs::path source = fs::path(EXAMPLES_DIR) / example;
   const std::string data = file_text(source / "INFILE1");
-  const std::string species = file_text(fs::path(VORCALC_PROGRAM).parent_path() / "VANEGAS");
+  const std::string species = file_text(species_path());
   const bool reads_species = data.find("GASMIX") != std::string::npos;
   const fs::path dir = fs::path(::testing::TempDir()) / "fuzz" / example;
   fs::remove_all(dir);
@@ -616,7 +632,7 @@ fs::path scratch_for(const std::string& example, std::string_view kind) {
   fs::remove_all(dir);
   fs::create_directories(dir);
   fs::copy_file(fs::path(EXAMPLES_DIR) / example / "INFILE3", dir / "INFILE3");
-  fs::copy_file(fs::path(VORCALC_PROGRAM).parent_path() / "VANEGAS", dir / "INFILE2");
+  fs::copy_file(species_path(), dir / "INFILE2");
   return dir;
 }
 
