@@ -30,8 +30,10 @@ endfunction()
 # information is line tables and function names (-g1), which keep a
 # failing test's backtrace and breakpoints by line; the full information
 # about its types and variables was a third of a test unit's compile
-# time. The libraries keep the build type's full debugging information,
-# and a Debug build gets it for the tests too.
+# time. The default preset gives the libraries line tables too (its
+# RelWithDebInfo flags): the optimiser leaves little of the variables to
+# show, and the full information was a fifth of a library unit's compile
+# time. A Debug build gets the full information everywhere.
 function(corvane_test_options target)
   target_compile_options(${target} PRIVATE "$<$<NOT:$<CONFIG:Debug>>:-Og;-g1>")
 endfunction()

@@ -145,6 +145,14 @@ endfunction()
 # builds the target again right after the check and fails if any file is
 # compiled again.
 set(CORVANE_SYNTAX_STAMP ${PROJECT_SOURCE_DIR}/cmake/SyntaxStamp.sh)
+
+# GCC collects its heap's garbage each time the heap has grown by a share:
+# a check parses and instantiates but makes no code, never holding more
+# than some 400 MB, so it is spared the collections, a tenth of its time.
+set(CORVANE_ALONE_OPTIONS -fsyntax-only)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND CORVANE_ALONE_OPTIONS --param=ggc-min-expand=1000 --param=ggc-min-heapsize=2000000)
+endif()
 add_custom_target(corvane_files_alone)
 if(CORVANE_LIBRARY_BATCH GREATER 1)
   add_test(NAME LibraryFilesCompileAlone
@@ -236,7 +244,7 @@ function(corvane_files_alone target)
     target_link_libraries(${group} PRIVATE ${target} $<TARGET_PROPERTY:${target},LINK_LIBRARIES>)
     target_include_directories(${group} PRIVATE $<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>)
     target_compile_definitions(${group} PRIVATE $<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>)
-    target_compile_options(${group} PRIVATE $<TARGET_PROPERTY:${target},COMPILE_OPTIONS> -fsyntax-only)
+    target_compile_options(${group} PRIVATE $<TARGET_PROPERTY:${target},COMPILE_OPTIONS> ${CORVANE_ALONE_OPTIONS})
     # Position independent all, as Qt makes those it reaches, so that one
     # precompiled header serves the engine's files and the front end's.
     set_target_properties(${group} PROPERTIES UNITY_BUILD OFF AUTOMOC OFF AUTOUIC OFF AUTORCC OFF
