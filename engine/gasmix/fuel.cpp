@@ -36,17 +36,18 @@ constexpr double kMoistureHeatCapacity = f32(0.075663);  // kJ/(mol K), liquid
 constexpr double kRestEntropy = f32(1.7);                // kJ/(kg K), neither water nor ash
 
 // Negative formation enthalpies (kJ/mol) of the complete-combustion
-// products of one mole of the species: a mole of CO2, of water vapour, of
-// SO2 for a carbon, two hydrogen and a sulphur atom.
+// products of one mole of the species. The three figures are those of a
+// mole of CO2, of water vapour and of SO2: what a carbon atom, two
+// hydrogen atoms and a sulphur atom burn to.
 constexpr double kQCarbon = f32(393.51), kQHydrogen = f32(241.83), kQSulphur = f32(296.9);
 struct CombustionReference {
   SpeciesName name;
   double q;
 };
 constexpr CombustionReference kCombustion[] = {
-    {"C(S)", kQCarbon},   {"CO", kQCarbon},  {"CO2", kQCarbon},   {"CH4", f32(877.16)}, {"H2", kQHydrogen},
-    {"H2O", kQHydrogen},  {"S", kQSulphur},  {"S(S)", kQSulphur}, {"S(L)", kQSulphur},  {"N2", 0.0},
-    {"O2", 0.0},          {"CL2", 0.0},      {"F2", 0.0},
+    {"C(S)", kQCarbon},  {"CO", kQCarbon},  {"CO2", kQCarbon},   {"CH4", f32(877.16)}, {"H2", kQHydrogen},
+    {"H2O", kQHydrogen}, {"S", kQSulphur},  {"S(S)", kQSulphur}, {"S(L)", kQSulphur},  {"N2", 0.0},
+    {"O2", 0.0},         {"CL2", 0.0},      {"F2", 0.0},
 };
 
 constexpr SpeciesName kElemental[] = {"C(S)", "H2", "O2", "N2", "S(S)", "CL2"};
@@ -112,14 +113,14 @@ void warn_out_of_range(const char* number, const char* property, std::int32_t pi
             x);
 }
 
-// The combustion reference (kJ/mol) of species k, which the table does not
-// list, from its atoms in the species table: a species of carbon,
+// The combustion reference q (kJ/mol) of species k, which the table does
+// not list, from its atoms in the species table: a species of carbon,
 // hydrogen, oxygen, nitrogen and sulphur that takes oxygen to burn
 // completely (2 C + H/2 + 2 S - O above 0) is priced by its products as
 // the table's rows are, so that a heating value given for a fuel holding
-// it (ethane, propane, ... in a natural gas) comes out on the gas
-// mixtures' scale. Any other species burns to nothing the table prices:
-// false.
+// it (ethane, propane, ... in a natural gas) puts the fuel on the gas
+// mixtures' scale. False for any other species: one that needs no oxygen
+// or holds another element keeps its own formation enthalpy.
 bool burnt_reference(int k, double& q) {
   static constexpr ElementSymbol kC = "C", kH = "H", kO = "O", kN = "N", kS = "S";
   const auto species = static_cast<std::size_t>(k - 1);
