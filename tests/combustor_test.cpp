@@ -10,6 +10,7 @@
 // 0.4 O2 + 9.02857 N2 = 12.42857 mol before dissociation: CO2 + CO
 // 0.08046, N2 0.72644. No heat leaves: the flue gas carries the feed's
 // enthalpy, m3 h3 = m1 h1 + m2 h2.
+#include <cmath>
 #include <filesystem>
 #include <regex>
 #include <sstream>
@@ -176,6 +177,69 @@ TEST_F(TwoCopies, TheCombustorsInletPressureDoesNotHangOnThePassOrder) {
       EXPECT_EQ(p[k].t_end, alone[k].t_end);
       EXPECT_EQ(p[k].h_end, alone[k].h_end);
     }
+  }
+}
+
+// The exergy example's combustor on a gas of combustible species beyond
+// methane, given once as a gas mixture and once as a fuel with the lower
+// heating value the engine lists for the mixture. The mixture's enthalpies
+// rest on the species' formation enthalpies alone, so its run is the
+// independent figure: the fuel, its enthalpy tied to the heating value,
+// must reach the same state, its flame within 0.1 K and the steam it
+// raises within 0.01 %.
+struct GasAsFuel : Plant {
+  // The example's data set with `medium` as the record of the fuel pipe.
+  static std::string with_fuel(std::string data, const std::string& medium) {
+    const std::string from = " &MEDIUM PIPE=1, TYPE='GASMIX', SPECIE='CH4', MOLFR=1.0 &END";
+    const std::size_t at = data.find(from);
+    EXPECT_NE(at, std::string::npos);
+    if (at != std::string::npos) data.replace(at, from.size(), " &MEDIUM PIPE=1, " + medium + " &END");
+    return data;
+  }
+  // Pipe 1's lower heating value from the listing, kJ/kg.
+  double listed_lhv() const {
+    const std::string row =
+        row_after(" HEATING VALUES OF FLUIDS IN PIPES CONTAINING GASMIX OR FUEL", "   1 ");
+    EXPECT_FALSE(row.empty());
+    return row.empty() ? NAN : 1000.0 * last_numbers(row, 4)[0];
+  }
+};
+
+TEST_F(GasAsFuel, BurnsAsTheGasMixtureDoes) {
+  copy_example("exergy");
+  const std::string example = text("INFILE1");
+  struct Case {
+    const char* title;
+    const char* species;  // SPECIE and MOLFR of the record
+  };
+  const Case cases[] = {
+      {"natural gas",
+       "SPECIE='CH4','C2H6','C3H8','C4H10','N2','CO2', MOLFR=0.8129,0.0287,0.0038,0.0024,0.1433,0.0089"},
+      {"a sour gas with ammonia and methanol",
+       "SPECIE='CH4','H2S','CO2','NH3','CH3OH', MOLFR=0.8,0.05,0.1,0.02,0.03"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    write("INFILE1", with_fuel(example, std::string("TYPE='GASMIX', ") + c.species));
+    ASSERT_EQ(run("-s"), 0);
+    ASSERT_EQ(last_line("OUTFIL3"), " Calculation finished normally");
+    const std::vector<PipeRow> gas = pipes();
+    const std::vector<std::string> gas_messages = errors();
+    const double lhv = listed_lhv();
+    ASSERT_GT(lhv, 30000.0);
+
+    write("INFILE1", with_fuel(example, std::string("TYPE='FUEL', ") + c.species + ", LHV=" + std::to_string(lhv)));
+    ASSERT_EQ(run("-s"), 0);
+    ASSERT_EQ(last_line("OUTFIL3"), " Calculation finished normally");
+    const std::vector<PipeRow> fuel = pipes();
+    ASSERT_EQ(fuel.size(), 7u);
+    ASSERT_EQ(gas.size(), 7u);
+    EXPECT_EQ(fuel[1].medium, "FUEL");
+    EXPECT_NEAR(fuel[1].h, gas[1].h, 1.0);
+    EXPECT_NEAR(fuel[3].t, gas[3].t, 0.1);
+    EXPECT_NEAR(fuel[3].h, gas[3].h, 0.05);
+    EXPECT_NEAR(fuel[5].m, gas[5].m, 1e-4 * gas[5].m);
+    EXPECT_EQ(errors(), gas_messages);
   }
 }
 

@@ -36,15 +36,18 @@ constexpr double kMoistureHeatCapacity = f32(0.075663);  // kJ/(mol K), liquid
 constexpr double kRestEntropy = f32(1.7);                // kJ/(kg K), neither water nor ash
 
 // Negative formation enthalpies (kJ/mol) of the complete-combustion
-// products of one mole of the species.
+// products of one mole of the species. The three figures are those of a
+// mole of CO2, of water vapour and of SO2: what a carbon atom, two
+// hydrogen atoms and a sulphur atom burn to.
+constexpr double kQCarbon = f32(393.51), kQHydrogen = f32(241.83), kQSulphur = f32(296.9);
 struct CombustionReference {
   SpeciesName name;
   double q;
 };
 constexpr CombustionReference kCombustion[] = {
-    {"C(S)", f32(393.51)}, {"CO", f32(393.51)}, {"CO2", f32(393.51)}, {"CH4", f32(877.16)}, {"H2", f32(241.83)},
-    {"H2O", f32(241.83)},  {"S", f32(296.9)},   {"S(S)", f32(296.9)}, {"S(L)", f32(296.9)}, {"N2", 0.0},
-    {"O2", 0.0},           {"CL2", 0.0},        {"F2", 0.0},
+    {"C(S)", kQCarbon},  {"CO", kQCarbon},  {"CO2", kQCarbon},   {"CH4", f32(877.16)}, {"H2", kQHydrogen},
+    {"H2O", kQHydrogen}, {"S", kQSulphur},  {"S(S)", kQSulphur}, {"S(L)", kQSulphur},  {"N2", 0.0},
+    {"O2", 0.0},         {"CL2", 0.0},      {"F2", 0.0},
 };
 
 constexpr SpeciesName kElemental[] = {"C(S)", "H2", "O2", "N2", "S(S)", "CL2"};
@@ -110,12 +113,43 @@ void warn_out_of_range(const char* number, const char* property, std::int32_t pi
             x);
 }
 
-// Reference term of one component in range, kJ/mol.
+// The combustion reference q (kJ/mol) of species k, which the table does
+// not list, from its atoms in the species table: a species of carbon,
+// hydrogen, oxygen, nitrogen and sulphur that takes oxygen to burn
+// completely (2 C + H/2 + 2 S - O above 0) is priced by its products as
+// the table's rows are, so that a heating value given for a fuel holding
+// it (ethane, propane, ... in a natural gas) puts the fuel on the gas
+// mixtures' scale. False for any other species: one that needs no oxygen
+// or holds another element keeps its own formation enthalpy.
+bool burnt_reference(int k, double& q) {
+  static constexpr ElementSymbol kC = "C", kH = "H", kO = "O", kN = "N", kS = "S";
+  const auto species = static_cast<std::size_t>(k - 1);
+  std::int32_t carbon = 0, hydrogen = 0, oxygen = 0, sulphur = 0;
+  for (std::size_t slot = 0; slot < 4; ++slot) {
+    const std::int32_t atoms = GASDATA.SPATOM[species][slot];
+    if (atoms == 0) continue;  // an empty slot
+    const ElementSymbol& element = GASDATA.SPELEM[species][slot];
+    if (element == kC) carbon += atoms;
+    else if (element == kH) hydrogen += atoms;
+    else if (element == kO) oxygen += atoms;
+    else if (element == kS) sulphur += atoms;
+    else if (!(element == kN)) return false;
+  }
+  if (4 * carbon + hydrogen + 4 * sulphur - 2 * oxygen <= 0) return false;
+  q = carbon * kQCarbon + 0.5 * hydrogen * kQHydrogen + sulphur * kQSulphur;
+  return true;
+}
+
+// Reference term of one component in range, kJ/mol: the table's rows, and
+// with a heating value given every other combustible species, by their
+// combustion products; the rest by their own formation enthalpy.
 double reference_term(const SpeciesName& name, int k, double x, bool heating_value_given) {
   if (!heating_value_given && listed(name, kElemental)) return 0.0;
   for (const CombustionReference& c : kCombustion)
     if (name == c.name) return -x * c.q;
-  return k == 0 ? 0.0 : x * kEnthalpyScale * h_over_r(low_range(k), kStandardKelvin);
+  if (k == 0) return 0.0;
+  if (double q = 0.0; heating_value_given && burnt_reference(k, q)) return -x * q;
+  return x * kEnthalpyScale * h_over_r(low_range(k), kStandardKelvin);
 }
 
 double water_entropy(double p, double T) {

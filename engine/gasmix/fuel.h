@@ -25,10 +25,13 @@ double FUELPR(std::int32_t PRPSEL, double p, double y, std::int32_t pipe, std::s
               std::span<const double> CMPFRC, std::span<const double> PIPMM, std::span<const std::int32_t> CMPIDX,
               std::int32_t NCOMP, std::int32_t NLIN, std::span<const double> FUELAR);
 
-// Specific enthalpy. Fractions outside 0 < x <= 1 (other than 0) are left
-// out of the reference sum with warning 5.34. The composition
-// is read only; more than 100 components is a counted error and gives the
-// not-given marker.
+// Specific enthalpy. With a heating value every species that burns counts
+// in the reference sum by its complete-combustion products (CO2, water
+// vapour, SO2), whether the fuel model's table lists it or its atoms give
+// them, so the fuel meets a gas mixture of its species on one scale.
+// Fractions outside 0 < x <= 1 (other than 0) are left out of the
+// reference sum with warning 5.34. The composition is read only; more
+// than 100 components is a counted error and gives the not-given marker.
 double FUELH(double p, double T, std::int32_t pipe, std::span<const SpeciesName> CMPNAM,
              std::span<const double> CMPFRC, std::span<const double> PIPMM, std::span<const std::int32_t> CMPIDX,
              std::int32_t NCOMP, std::int32_t NLIN, std::span<const double> FUELAR);

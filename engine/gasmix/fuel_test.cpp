@@ -148,6 +148,82 @@ TEST_F(Fuel, EnthalpyAtTheReferenceStateIsTheReferenceTerm) {
   EXPECT_EQ(messages(), "");
 }
 
+// A species the combustion table does not list, beside one it does, at
+// the reference state. With a heating value a species that burns is priced
+// as the rows are, by the negative formation enthalpy of its products from
+// its atoms (CO2, water vapour, SO2; its own oxygen burns along, its
+// nitrogen leaves as N2); a species that needs no oxygen, or holds another
+// element, keeps its own formation enthalpy, as every such species does
+// without a heating value.
+TEST_F(Fuel, SpeciesOutsideTheTableArePricedByWhatTheyBurnTo) {
+  constexpr double kOwn = -1.0;  // priced by its own formation enthalpy
+  struct Case {
+    const char* species;
+    double q;  // kJ/mol
+  };
+  const Case cases[] = {
+      {"C2H6", 2 * kQCarbon + 3 * kQHydrogen},
+      {"C3H8", 3 * kQCarbon + 4 * kQHydrogen},
+      {"C6H14", 6 * kQCarbon + 7 * kQHydrogen},
+      {"CH3OH", kQCarbon + 2 * kQHydrogen},
+      {"C2H2O4", 2 * kQCarbon + kQHydrogen},  // four oxygen atoms, still one short
+      {"HCN", kQCarbon + 0.5 * kQHydrogen},
+      {"NH3", 1.5 * kQHydrogen},
+      {"H2S", kQHydrogen + kQSulphur},
+      {"COS", kQCarbon + kQSulphur},
+      {"CS2", kQCarbon + 2 * kQSulphur},
+      {"SO3", kOwn},
+      {"NO2", kOwn},
+      {"H2O(L)", kOwn},
+      {"H2O2", kOwn},
+      {"HCL", kOwn},
+      {"SIH4", kOwn},
+      {"CCL4", kOwn},
+  };
+  const double methane = 0.6 * f32(877.16);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.species);
+    const FuelData with({{"CH4", 0.6}, {c.species, 0.4}}, 30000.0);
+    const FuelData without({{"CH4", 0.6}, {c.species, 0.4}});
+    const double own = 0.4 * standard_h(c.species);
+    const double priced = c.q == kOwn ? own : -0.4 * c.q;
+    EXPECT_NEAR(with.h(1.0, 25.0), 30000.0 + (priced - methane) / with.mm(), 1e-9);
+    EXPECT_NEAR(without.h(1.0, 25.0), -(own - methane) / without.mm(), 1e-9);
+  }
+  EXPECT_EQ(messages(), "");
+}
+
+// A fuel of one combustible species whose heating value comes from the
+// species polynomials' formation enthalpies of it and of its products has
+// the enthalpy of the same species as a gas mixture, at every temperature:
+// the fuel and the mixture meet in a combustor's energy balance. They part
+// only by the table's rounding of the products' formation enthalpies.
+TEST_F(Fuel, ACombustibleSpeciesIsOnTheScaleOfTheGasMixture) {
+  struct Case {
+    const char* species;
+    double co2, h2o, so2;  // moles of product per mole
+  };
+  const Case cases[] = {
+      {"C2H6", 2, 3, 0}, {"C4H10", 4, 5, 0}, {"CH3OCH3", 2, 3, 0}, {"NH3", 0, 1.5, 0}, {"H2S", 0, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.species);
+    const double products = c.co2 * standard_h("CO2") + c.h2o * standard_h("H2O") + c.so2 * standard_h("SO2");
+    const double lhv = (standard_h(c.species) - products) / mass(c.species);
+    const FuelData fuel({{c.species, 1.0}}, lhv);
+    // The table's figures less the polynomials' for the products.
+    const double rounding = (c.co2 * (kQCarbon + standard_h("CO2")) + c.h2o * (kQHydrogen + standard_h("H2O")) +
+                             c.so2 * (kQSulphur + standard_h("SO2"))) /
+                            fuel.mm();
+    // 1e-3 kJ/kg: the heating value here takes the single-precision gas
+    // constant of the fuel's reference term, the mixture its own.
+    for (double T : {25.0, 300.0, 900.0, 1250.0})
+      EXPECT_NEAR(fuel.h(1.0, T), fuel.gas(1, 1.0, T) - rounding, 1e-3) << T;
+    EXPECT_LT(std::fabs(rounding), 0.01 * lhv);
+  }
+  EXPECT_EQ(messages(), "");
+}
+
 // The enthalpy as the lumping procedure has it: the pipe's row changed in
 // the matrix itself, the elemental fractions summed into the last "C(S)",
 // the moisture taken out, the mixture package called on the changed row.
