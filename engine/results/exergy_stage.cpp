@@ -239,16 +239,6 @@ bool same_medium(Pipes view, std::int32_t a, std::int32_t b) {
   return true;
 }
 
-// The medium whose enthalpy and entropy scale a pipe's fluid is on, where
-// a side's balance from its pipes' states can be drawn: a fuel's is a gas
-// mixture's (its enthalpy of formation from its heating value, so that a
-// combustor's or gasifier's energy balance closes between them), and the
-// row from the states shows where the fuel's estimated chemical exergy
-// parts from them. Other media each have their own.
-double enthalpy_scale(double code) {
-  return code == kFuelCode ? kGasMixtureCode : code;
-}
-
 // A sink or source whose pipes all run one way: where streams enter or
 // leave the plant.
 bool at_border(Pipes view, std::int32_t v) {
@@ -388,12 +378,14 @@ ExergyBalance APEXRG(const PassData& d, std::int32_t ndim10, double T0, std::spa
       const SidePipes side = side_pipes(v, u, NAPP, NLIN, topology.PIPCON, topology.APSID1);
       auto& A = s.total[static_cast<std::size_t>(u - 1)];
       auto& B = s.chemical[static_cast<std::size_t>(u - 1)];
+      // Media of different codes have no common entropy: a fuel's is its
+      // model's fixed figure, not a state's. A side whose pipes change
+      // medium has its balance from the states taken from the exergies.
       double previous = 0.0;
       bool first = true;
       const auto medium = [&](std::int32_t k) {
-        const double scale = enthalpy_scale(view.medium(k));
-        if (!first && scale != previous) mixed_media = true;
-        previous = scale, first = false;
+        if (!first && view.medium(k) != previous) mixed_media = true;
+        previous = view.medium(k), first = false;
       };
       for (const std::int32_t k : side.inlets()) {
         A[0] += flow(k) * ex(k, 2);
