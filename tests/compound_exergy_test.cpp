@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <regex>
 #include <set>
@@ -45,16 +46,27 @@ struct ExergyRow {
   double total = 0, power = 0, loss = 0, share = 0;
 };
 
+// A pipe's total exergy flow at its start and its end and its chemical
+// exergy flow, kW.
+struct ExergyFlow {
+  double start = 0, end = 0, chemical = 0;
+};
+
 struct GasTurbineExergy : corvane::end_to_end::Plant {
-  // The combined cycle with the standard environment in place of its own.
-  void run_with_environment() {
-    copy_example("combined-cycle");
+  // The combined cycle with the &ENVIRN record `environment` in place of
+  // its own; the engine's exit status.
+  int run_with(const std::string& environment) {
+    start_over_with("combined-cycle");
     std::string data = text("INFILE1");
     const std::size_t at = data.find(" &ENVIRN"), end = data.find("&END", at);
-    ASSERT_NE(at, std::string::npos);
-    data.replace(at, end + 4 - at, " &ENVIRN DEFAUL='ENV1', HEAVAL=1 &END");
+    EXPECT_NE(at, std::string::npos);
+    data.replace(at, end + 4 - at, environment);
     write("INFILE1", data);
-    ASSERT_EQ(run("-s"), 0);
+    return run("-s");
+  }
+  // The combined cycle with the standard environment in place of its own.
+  void run_with_environment() {
+    ASSERT_EQ(run_with(" &ENVIRN DEFAUL='ENV1', HEAVAL=1 &END"), 0);
     ASSERT_TRUE(has_line("OUTFIL3", " Calculation finished normally"));
   }
 
@@ -113,21 +125,60 @@ struct GasTurbineExergy : corvane::end_to_end::Plant {
     return out;
   }
 
-  // Each pipe's total exergy flow at its inlet, kW, from the table of
-  // energy and exergy flows.
-  std::map<int, double> exergy_flows() const {
-    std::map<int, double> out;
-    static const std::regex row(R"(^\s+(\d+)\s+\S+\s+\|(?:\s+-?\d+\.\d+){3}\s+\|\s+(-?\d+\.\d+))");
-    for (const std::string& l : lines("OUTFIL1"))
-      if (std::smatch m; std::regex_search(l, m, row)) out[std::stoi(m[1])] = std::stod(m[2]);
+  // Each pipe's exergy flows from the table of energy and exergy flows:
+  // its start's row, the end's row under it.
+  std::map<int, ExergyFlow> exergy_flows() const {
+    std::map<int, ExergyFlow> out;
+    static const std::regex start(
+        R"(^\s+(\d+)\s+\S+\s+\|(?:\s+-?\d+\.\d+){3}\s+\|\s+(-?\d+\.\d+)\s+-?\d+\.\d+\s+(-?\d+\.\d+))");
+    static const std::regex end(R"(^\s+\|(?:\s+-?\d+\.\d+){2}\s+\|\s+(-?\d+\.\d+))");
+    int last = 0;
+    for (const std::string& l : lines("OUTFIL1")) {
+      std::smatch m;
+      if (std::regex_search(l, m, start)) {
+        last = std::stoi(m[1]);
+        out[last] = {std::stod(m[2]), NAN, std::stod(m[3])};
+      } else if (last != 0 && std::regex_search(l, m, end)) {
+        out[last].end = std::stod(m[1]);
+        last = 0;
+      }
+    }
     return out;
+  }
+
+  // The compound's shaft power, kW: the energy balances (MW) of its parts
+  // that give or take power, the dummy turbine and the compressor.
+  double shaft_power(const std::set<int>& inside) const {
+    double shaft = 0;
+    for (const int part : {13, 19}) {
+      EXPECT_TRUE(inside.contains(part));
+      shaft += energy_balance(part).at(0) * 1000;
+    }
+    return shaft;
+  }
+
+  // T0 (kelvin) times the entropy generated within the border of the
+  // apparatus `inside`: what its border pipes bring of h - T0 s, by the
+  // listing's pipe table, less what they take out and the power (the heat
+  // its parts give off leaves at T0 and carries no exergy).
+  double entropy_made(const std::set<int>& inside, double T0) const {
+    const std::map<int, PipeStates> state = pipe_states();
+    double made = -shaft_power(inside);
+    for (const auto& [pipe, from, to] : pipe_lines()) {
+      EXPECT_TRUE(state.contains(pipe)) << pipe;
+      if (!state.contains(pipe)) continue;
+      const auto available = [&](const State& s) { return s.m * (s.h - T0 * s.s); };
+      if (inside.contains(to) && !inside.contains(from)) made += available(state.at(pipe).end);
+      if (inside.contains(from) && !inside.contains(to)) made -= available(state.at(pipe).start);
+    }
+    return made;
   }
 
   // The exergy table's rows (apparatus and the exchange with the
   // environment), its TOTAL row and the input the shares are of.
   std::vector<ExergyRow> exergy_rows(ExergyRow& whole, double& input) const {
     static const std::regex row(
-        R"(^\s+\|\s*(\d+)  (.{12})\s+(\d+)\s+\|\s+(-?\d+\.\d+) \|\s+(-?\d+\.\d+) \|\s+(-?\d+\.\d+) \|\s+(-?\d+\.\d+)\s)");
+        R"(^\s+\|\s*(\d+)  (.{12})\s+(\d+)\s+\|\s+(-?\d+\.\d+) \|\s+(-?\d+\.\d+) \|\s+(-?\d+\.\d+) \|\s*(-?\d+\.\d+(?:E[-+]\d+)?)\s)");
     static const std::regex total(R"(TOTAL:\s+\|\s+(-?\d+\.\d+) \|\s+(-?\d+\.\d+) \|\s+(-?\d+\.\d+) \|\s+(-?\d+\.\d+))");
     static const std::regex share(R"(share of TOT.EX.INPUT =\s+(\d+\.\d+) kJ/s)");
     std::vector<ExergyRow> out;
@@ -152,8 +203,7 @@ TEST_F(GasTurbineExergy, OneRowBooksWhatCrossesItsBorderAndTheEntropyItGenerates
   ASSERT_FALSE(parts.empty());
   ASSERT_EQ(number.size(), 1u);
   const std::set<int> inside(parts.begin(), parts.end());
-  const std::map<int, PipeStates> state = pipe_states();
-  const std::map<int, double> flow = exergy_flows();
+  const std::map<int, ExergyFlow> flow = exergy_flows();
   ExergyRow whole;
   double input = 0;
   const std::vector<ExergyRow> rows = exergy_rows(whole, input);
@@ -169,30 +219,14 @@ TEST_F(GasTurbineExergy, OneRowBooksWhatCrossesItsBorderAndTheEntropyItGenerates
   EXPECT_EQ(machine.number, number[0]);
   EXPECT_EQ(machine.name, "Gas Turbine ");
 
-  // Its border: the pipes between a part and an apparatus outside; the
-  // plant's sources: apparatus that pipes leave and none enters.
-  double in = 0, out = 0, brought = 0;
+  // The plant's sources: apparatus that pipes leave and none enters.
+  double brought = 0;
   std::set<int> entered;
   for (const auto& [pipe, from, to] : pipe_lines()) entered.insert(to);
-  for (const auto& [pipe, from, to] : pipe_lines()) {
-    ASSERT_TRUE(state.contains(pipe)) << pipe;
-    const auto available = [&](const State& s) { return s.m * (s.h - 298.15 * s.s); };
-    if (inside.contains(to) && !inside.contains(from)) in += available(state.at(pipe).end);
-    if (inside.contains(from) && !inside.contains(to)) out += available(state.at(pipe).start);
-    if (!entered.contains(from) && !inside.contains(from)) brought += flow.at(pipe);
-  }
-  // Its shaft power: the energy balances (MW) of its parts that give or
-  // take power, the dummy turbine and the compressor.
-  double shaft = 0;
-  for (const int part : {13, 19}) {
-    ASSERT_TRUE(inside.contains(part));
-    shaft += energy_balance(part).at(0) * 1000;
-  }
-  EXPECT_NEAR(machine.power, shaft, 1.0);
-  // T0 times the entropy generated: what the border pipes bring of h - T0 s
-  // less what they take out and the power (the heat the parts give off
-  // leaves at T0 and carries no exergy).
-  const double generated = in - out - shaft;
+  for (const auto& [pipe, from, to] : pipe_lines())
+    if (!entered.contains(from) && !inside.contains(from)) brought += flow.at(pipe).start;
+  EXPECT_NEAR(machine.power, shaft_power(inside), 1.0);
+  const double generated = entropy_made(inside, 298.15);
   EXPECT_NEAR(machine.loss, generated, 5e-3 * generated);
   EXPECT_NEAR(machine.total - machine.power, machine.loss, 0.02);
 
@@ -246,6 +280,83 @@ TEST_F(GasTurbineExergy, TheExportsPartsSumToTheListingsRow) {
   }
 }
 
+// The shipped combined cycle, its &COMPND record as the front end writes
+// it, at every environment the engine takes, those that lack an element
+// of its streams among them: dry air and air without CO2 or H2O or both
+// (a reference species at fraction 0 is one the environment lacks), air
+// of oxygen and nitrogen only, the predefined ones, 60 deg C and 0.5 bar.
+// Each lacking element is named by warning 1.162 and the components that
+// hold it count with no chemical exergy: the methane the combustor burns
+// where hydrogen or carbon is lacking. The gas turbine's row is then what
+// its border pipes carry in less what they carry out by the table of
+// exergy flows, the fuel's chemical exergy missing from it, so its loss
+// falls short of T0 times the entropy its flows make, which the pipe
+// table's states give; where the environment defines every element the
+// two agree. The run ends normally with its export.
+TEST_F(GasTurbineExergy, TheShippedRecordIsTakenAtEveryEnvironment) {
+  struct Case {
+    std::string record;
+    double T0;                      // deg C
+    std::set<std::string> lacking;  // the elements warning 1.162 names
+  };
+  const std::string head = " &ENVIRN PRESS=1.01325, TEMP=25.0, HEAVAL=1, ";
+  const std::string air = head + "SPECIE='AR','CO2','H2O','N2','O2', MOLFR=0.0093,";
+  const std::string standard = " &ENVIRN SPECIE='CO2','N2','O2','H2O','AR', MOLFR=0.0003,0.7565,0.203,0.0312,0.009";
+  const Case cases[] = {
+      {head + "SPECIE='AR','CO2','N2','O2', MOLFR=0.0093,0.0003,0.7808,0.2096 &END", 25.0, {"H"}},
+      {air + "0.0003,0.0,0.7808,0.2096 &END", 25.0, {"H"}},
+      {air + "0.0,0.0312,0.7567,0.2028 &END", 25.0, {"C"}},
+      {air + "0.0,0.0,0.7811,0.2096 &END", 25.0, {"C", "H"}},
+      {head + "SPECIE='N2','O2', MOLFR=0.79,0.21 &END", 25.0, {"AR", "C", "H"}},
+      {" &ENVIRN DEFAUL='ENV1', HEAVAL=1 &END", 25.0, {}},
+      {" &ENVIRN DEFAUL='ENV2', HEAVAL=1 &END", 15.0, {}},
+      {standard + ", TEMP=60.0, PRESS=1.01325, HEAVAL=1 &END", 60.0, {}},
+      {standard + ", TEMP=25.0, PRESS=0.5, HEAVAL=1 &END", 25.0, {}},
+  };
+  constexpr int kFuelPipe = 17;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.record);
+    ASSERT_EQ(run_with(c.record), 0);
+    EXPECT_TRUE(has_line("OUTFIL3", " Calculation finished normally"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "OUTFIL4"));
+    std::set<std::string> named;
+    static const std::regex element(R"(^\s+THE ELEMENT (\S+)\s+IS NOT DEFINED)");
+    for (const std::string& l : lines("OUTFIL3"))
+      if (std::smatch m; std::regex_search(l, m, element)) named.insert(m[1]);
+    EXPECT_EQ(named, c.lacking);
+
+    const std::map<int, ExergyFlow> flow = exergy_flows();
+    ASSERT_TRUE(flow.contains(kFuelPipe));
+    if (c.lacking.contains("C") || c.lacking.contains("H"))
+      EXPECT_EQ(flow.at(kFuelPipe).chemical, 0.0);
+    else
+      EXPECT_GT(flow.at(kFuelPipe).chemical, 1e5);
+
+    const std::vector<int> parts = record_list("COMPND", "PARTS");
+    const std::set<int> inside(parts.begin(), parts.end());
+    double in = 0, out = 0;
+    for (const auto& [pipe, from, to] : pipe_lines()) {
+      if (inside.contains(to) && !inside.contains(from)) in += flow.at(pipe).end;
+      if (inside.contains(from) && !inside.contains(to)) out += flow.at(pipe).start;
+    }
+    ExergyRow whole;
+    double input = 0;
+    std::vector<ExergyRow> machines;
+    for (const ExergyRow& r : exergy_rows(whole, input))
+      if (r.type == 30) machines.push_back(r);
+    ASSERT_EQ(machines.size(), 1u);
+    const ExergyRow& machine = machines[0];
+    EXPECT_NEAR(machine.total, in - out, 0.05);
+    EXPECT_NEAR(machine.loss, machine.total - machine.power, 0.02);
+    const double generated = entropy_made(inside, 273.15 + c.T0);
+    EXPECT_GT(generated, 0.0);
+    if (c.lacking.empty())
+      EXPECT_NEAR(machine.loss, generated, 5e-3 * generated);
+    else
+      EXPECT_LT(machine.loss, generated);
+  }
+}
+
 // Every &COMPND record the engine takes books its compound soundly: a loss
 // not below 0, a share of the plant's input within 0 to 100 % and
 // efficiencies not above 100 %. A record that cannot is refused by 1.031,
@@ -255,17 +366,22 @@ TEST_F(GasTurbineExergy, TheExportsPartsSumToTheListingsRow) {
 // stream enters or leaves the plant, a border that no pipe crosses (the
 // gas turbine split in two, its dummy cycle on its own), and, once the
 // exergy is booked, a loss below 0 (the dummy cycle with the compressor
-// but without the expander whose heat its power stands for). The cases of
-// the combined cycle (against the first predefined environment) and of the
-// exergy example, whose feed-water source 6 and fuel source 1 are the
-// plant's border.
+// but without the expander whose heat its power stands for): by its row,
+// or, where the environment lacks an element of its streams (dry air, no
+// hydrogen) and so its row's loss is short of their exergy, by its pipes'
+// states. The cases of the combined cycle (against the first predefined
+// environment unless named) and of the exergy example, whose feed-water
+// source 6 and fuel source 1 are the plant's border.
 TEST_F(GasTurbineExergy, EveryRecordTakenBooksSoundlyAndTheOthersAreRefused) {
   struct Case {
     const char* example;
     const char* records;
     const char* head;     // the error's first line, "" where the record is taken
     const char* finding;  // the start of its second line
+    const char* environment = " &ENVIRN DEFAUL='ENV1', HEAVAL=1 &END";
   };
+  const char* dry_air =
+      " &ENVIRN PRESS=1.01325, TEMP=25.0, HEAVAL=1, SPECIE='AR','CO2','N2','O2', MOLFR=0.0093,0.0003,0.7808,0.2096 &END";
   const std::string gas_turbine = "PARTS=13, 15, 16, 17, 18, 19, 20";
   const Case cases[] = {
       {"combined-cycle", " &COMPND\tNO=1, APNAME='Gas Turbine', PARTS=13, 15, 16, 17, 18, 19, 20  &END", "", ""},
@@ -300,6 +416,8 @@ TEST_F(GasTurbineExergy, EveryRecordTakenBooksSoundlyAndTheOthersAreRefused) {
        " 1.031 ERROR ---> NAMELIST &COMPND, RECORD  2: NO=30", "APPARATUS 15 IS A PART OF A COMPOUND ALREADY"},
       {"combined-cycle", " &COMPND\tNO=1, APNAME='Drive', PARTS=13, 18, 19, 20  &END",
        " 1.031 ERROR ---> NAMELIST &COMPND, RECORD  1: NO=1", "ITS ROW BOOKS A LOSS OF -95703.04 KW"},
+      {"combined-cycle", " &COMPND\tNO=1, APNAME='Drive', PARTS=13, 18, 19, 20  &END",
+       " 1.031 ERROR ---> NAMELIST &COMPND, RECORD  1: NO=1", "ITS PIPES' STATES GIVE A LOSS OF -95703.05 KW", dry_air},
       {"exergy", " &COMPND NO=8, APNAME='CMP', PARTS=6 &END\r\n", " 1.031 ERROR ---> NAMELIST &COMPND, RECORD  1: NO=8",
        "SINK/SOURCE 6: ITS PIPE 5 RUNS TO APPARATUS 5 OUTSIDE THE COMPOUND"},
       {"exergy", " &COMPND NO=8, APNAME='CMP', PARTS=1, 5, 7 &END\r\n",
@@ -311,7 +429,7 @@ TEST_F(GasTurbineExergy, EveryRecordTakenBooksSoundlyAndTheOthersAreRefused) {
     start_over_with(c.example);
     std::string data = text("INFILE1");
     if (const std::size_t at = data.find(" &ENVIRN"); std::string(c.example) == "combined-cycle")
-      data.replace(at, data.find("&END", at) + 4 - at, " &ENVIRN DEFAUL='ENV1', HEAVAL=1 &END");
+      data.replace(at, data.find("&END", at) + 4 - at, c.environment);
     if (const std::size_t at = data.find(" &COMPND"); at != std::string::npos)
       data.replace(at, data.find("&END", at) + 4 - at, c.records);
     else

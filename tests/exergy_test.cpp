@@ -783,6 +783,20 @@ TEST_F(ExergyListing, TheStandardCoalAsAFuelIsPricedByItsHeatingValue) {
   }
 }
 
+// The pipe lines of a data set's text: number, from, to.
+std::vector<std::array<int, 3>> pipe_lines(const std::string& data) {
+  std::vector<std::array<int, 3>> out;
+  static const std::regex line(R"(^\s*(\d+)\s+(\d+)\s+(\d+)\s+\d+\s+\d+\s*$)");
+  std::istringstream in(data);
+  for (std::string l; std::getline(in, l);)
+    if (std::smatch m; std::regex_match(l, m, line)) out.push_back({std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3])});
+  return out;
+}
+
+// The largest error of the standard coal's estimated chemical exergy,
+// 0.0065 LHV + 69 kJ/kg at its LHV of 24,610 kJ/kg.
+constexpr double kCoalExergyFault = 0.0065 * 24610.0 + 69.0;
+
 // What an apparatus destroys, T0 times the entropy its flows make (its
 // exergy-table row from the pipes' states), is what the exergy its pipes
 // bring in less what they take out says it loses, whatever the
@@ -794,21 +808,24 @@ TEST_F(ExergyListing, TheStandardCoalAsAFuelIsPricedByItsHeatingValue) {
 // 50 deg C and water from none (1E-12) to about saturation (plants whose
 // pipes carry only gases down to -50 deg C), and the shift reactor at
 // 60 deg C. Saturated H2O: 0.0065 at 1 deg C, 0.0313 at 25, 0.1219 at 50.
-// A fuel with a heating value is priced by the estimate from it, which
-// rests on neither its enthalpy nor its entropy: where the standard coal
-// burns (the exergy example's combustor, 1 kg/s, its methane replaced by
-// the coal; the coal gasification's gasifier, 10 kg/s), against an
-// environment that defines every element of the coal, the listing prints
-// the balance from the states under the row, marked "1)", with the
-// remark, and the two part by no more than the estimate's largest error,
-// 228.965 kJ/kg of the coal.
+// A fuel (TYPE 'FUEL') has no entropy of a state, its model's being a
+// fixed figure, so where one meets a gas mixture among an apparatus's
+// pipes the listing prints no row from the states beside the exergy
+// balance: the exergy example's combustor burning the standard coal
+// (1 kg/s) or its methane or an oil declared as fuels, the coal
+// gasification's gasifier (10 kg/s). Where the standard coal burns, against
+// an environment that defines every element of it, the loss lies within
+// the coal's flow times its estimate's largest error of T0 times the
+// entropy its flows make by the listing's pipe table (its h and s).
 TEST_F(ExergyListing, EveryApparatusLosesTheExergyItsEntropyMakes) {
   struct Case {
     const char* example;
     double T0, water;
-    std::vector<int> apparatus;  // the ones that must be in the table
-    std::map<int, double> coal = {};  // the apparatus that burn the coal, kg/s of it
+    std::vector<int> apparatus;    // the ones that must be in the table
+    std::set<int> coal = {};       // the apparatus that burn the standard coal
+    std::string fuel = "";         // the exergy example's methane as this medium
   };
+  constexpr int kBurner = 3;  // the exergy example's combustor
   const Case cases[] = {
       {"shift-reactor", 25.0, 1e-12, {2, 5}},   {"shift-reactor", 60.0, 0.0312, {2, 5}},
       {"shift-reactor", 1.0, 0.0064, {2, 5}},   {"shift-reactor", 50.0, 0.1215, {2, 5}},
@@ -820,38 +837,53 @@ TEST_F(ExergyListing, EveryApparatusLosesTheExergyItsEntropyMakes) {
       {"exergy", 1.0, 1e-12, {3}},              {"exergy", 25.0, 1e-12, {3}},
       {"exergy", 50.0, 0.1215, {3}},            {"humidification", 25.0, 1e-12, {3, 8}},
       {"humidification", 50.0, 0.1215, {3, 8}},
-      {"exergy", 25.0, 0.0312, {3, 5}, {{3, 1.0}}},
-      {"exergy", 1.0, 0.0064, {3, 5}, {{3, 1.0}}},
-      {"coal-gasification", 25.0, 0.0312, {4, 6, 8}, {{4, 10.0}}},
+      {"exergy", 25.0, 0.0312, {3, 5}, {3}},
+      {"exergy", 1.0, 0.0064, {3, 5}, {3}},
+      {"coal-gasification", 25.0, 0.0312, {4, 6, 8}, {4}},
+      {"exergy", 25.0, 0.0312, {3, 5}, {}, "TYPE='FUEL', SPECIE='CH4', MOLFR=1.0, LHV=50000.0"},
+      {"exergy", 25.0, 0.0312, {3, 5}, {}, "TYPE='FUEL', SPECIE='C', 'H2', MASSFR=0.86, 0.14, LHV=42000.0"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.example) + " at " + std::to_string(c.T0) + " C, H2O " + std::to_string(c.water));
+    SCOPED_TRACE(std::string(c.example) + " at " + std::to_string(c.T0) + " C, H2O " + std::to_string(c.water) + " " +
+                 c.fuel);
     start_over_with(c.example);
     std::string data = text("INFILE1"), record = environment_record(c.T0, c.water);
     if (!c.coal.empty()) {
       if (data.find("STANCOAL") == std::string::npos) data = with_standard_coal(data, "FUEL");
       record.insert(record.find(" TEMP="), " " + kTraces + ",");
     }
+    if (!c.fuel.empty()) {
+      const std::string methane = "TYPE='GASMIX', SPECIE='CH4', MOLFR=1.0";
+      data.replace(data.find(methane), methane.size(), c.fuel);
+    }
     write("INFILE1", with_environment(data, record));
     ASSERT_EQ(run("-s"), 0);
     ASSERT_EQ(last_line("OUTFIL3"), " Calculation finished normally");
     read_exergy_table();
+    const auto states = pipes();
+    const double T0K = c.T0 + 273.15;
     for (const int no : c.apparatus) EXPECT_TRUE(apparatus.contains(no)) << "apparatus " << no;
     for (const auto& [no, row] : apparatus) {
-      const double destroyed = from_states.at(no);
-      if (const auto burnt = c.coal.find(no); burnt != c.coal.end()) {
-        EXPECT_TRUE(balance_rows.contains(no)) << "apparatus " << no;
-        EXPECT_GT(std::fabs(row[0] - destroyed), 1.0) << "apparatus " << no;
-        EXPECT_LE(std::fabs(row[0] - destroyed), burnt->second * 228.965) << "apparatus " << no;
+      if (c.coal.contains(no)) {
+        double destroyed = 0.0, coal = 0.0;
+        for (const auto& [pipe, from, to] : pipe_lines(text("INFILE1"))) {
+          const auto& p = states.at(static_cast<std::size_t>(pipe));
+          if (to == no) destroyed += p.m * (p.h_end - T0K * p.s_end), coal += p.medium == "FUEL" ? p.m : 0.0;
+          if (from == no) destroyed -= p.m * (p.h - T0K * p.s);
+        }
+        EXPECT_GT(coal, 0.0) << "apparatus " << no;
+        EXPECT_LE(std::fabs(row[0] - destroyed), coal * kCoalExergyFault) << "apparatus " << no;
         continue;
       }
+      if (!c.fuel.empty() && no == kBurner) continue;
+      const double destroyed = from_states.at(no);
       EXPECT_NEAR(row[0], destroyed, std::max(0.005 * std::fabs(destroyed), 1.0)) << "apparatus " << no;
     }
     bool remark = false;
     for (const std::string& l : lines("OUTFIL1"))
       remark = remark || l.find("1) Remark: Calculated with exergy balance.") != std::string::npos;
-    EXPECT_EQ(remark, !balance_rows.empty());
-    EXPECT_EQ(remark, !c.coal.empty());
+    EXPECT_TRUE(balance_rows.empty());
+    EXPECT_FALSE(remark);
   }
 }
 

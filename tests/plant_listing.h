@@ -15,10 +15,10 @@ namespace corvane::end_to_end {
 
 // One row of the listing's pipe table (the start of the pipe).
 struct PipeRow {
-  double m = 0.0, p = 0.0, t = 0.0, h = 0.0;
+  double m = 0.0, p = 0.0, t = 0.0, h = 0.0, s = 0.0;
   std::string medium;   // as listed; a liquid's name may hold a blank ("E G/H2O")
   double mole = 0.0;    // kmol/s
-  double p_end = 0.0, t_end = 0.0, h_end = 0.0;  // the row below: the pipe's exit
+  double p_end = 0.0, t_end = 0.0, h_end = 0.0, s_end = 0.0;  // the row below: the pipe's exit
 };
 
 // The last `count` words of a listing line, read as numbers.
@@ -39,7 +39,7 @@ struct Plant : Engine {
     bool end_next = false;  // the exit's row follows its pipe's row at once
     for (const std::string& l : lines("OUTFIL1")) {
       const bool end_row = std::exchange(end_next, false);
-      // number and medium | mass, mole and volume flow | pressure, temperature, enthalpy, ...
+      // number and medium | mass, mole and volume flow | pressure, temperature, enthalpy, entropy, ...
       const std::size_t bar1 = l.find('|'), bar2 = bar1 == std::string::npos ? bar1 : l.find('|', bar1 + 1);
       if (bar2 == std::string::npos) continue;
       std::istringstream head(l.substr(0, bar1)), flows(l.substr(bar1 + 1)), state(l.substr(bar2 + 1));
@@ -47,7 +47,7 @@ struct Plant : Engine {
       PipeRow r;
       double volume = 0.0;
       if (std::string word; end_row && !(head >> word) && flows >> volume) {
-        state >> out.back().p_end >> out.back().t_end >> out.back().h_end;
+        state >> out.back().p_end >> out.back().t_end >> out.back().h_end >> out.back().s_end;
         continue;
       }
       head.clear();
@@ -55,6 +55,7 @@ struct Plant : Engine {
       if (!(head >> no >> r.medium) || no != static_cast<int>(out.size())) continue;
       for (std::string word; head >> word;) r.medium += " " + word;
       if (flows >> r.m >> r.mole >> volume && state >> r.p >> r.t >> r.h) {
+        state >> r.s;
         out.push_back(r);
         end_next = true;
       }

@@ -16,7 +16,11 @@ namespace vorcalc {
 // bring it (a dummy cycle without the apparatus whose heat its power
 // stands for), or its parts take in exergy that crosses no pipe (the fuel
 // of a boiler, heat from outside). Error 1.031 refuses its record, after
-// the tables that show it; `booked` by compound, as `compounds`.
+// the tables that show it; `booked` by compound, as `compounds`. The loss
+// is judged by what shows the entropy its flows make (LossBasis): where
+// the environment leaves a component's exergy undefined, its row's loss
+// is short of that component's exergy, and the pipes' states judge it; a
+// compound that neither can judge is taken.
 void check_compound_losses(std::span<const CompoundApparatus> compounds, std::span<const CompoundExergy> booked);
 
 }  // namespace vorcalc

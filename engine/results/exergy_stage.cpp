@@ -239,16 +239,6 @@ bool same_medium(Pipes view, std::int32_t a, std::int32_t b) {
   return true;
 }
 
-// The medium whose enthalpy and entropy scale a pipe's fluid is on, where
-// a side's balance from its pipes' states can be drawn: a fuel's is a gas
-// mixture's (its enthalpy of formation from its heating value, so that a
-// combustor's or gasifier's energy balance closes between them), and the
-// row from the states shows where the fuel's estimated chemical exergy
-// parts from them. Other media each have their own.
-double enthalpy_scale(double code) {
-  return code == kFuelCode ? kGasMixtureCode : code;
-}
-
 // A sink or source whose pipes all run one way: where streams enter or
 // leave the plant.
 bool at_border(Pipes view, std::int32_t v) {
@@ -276,21 +266,28 @@ bool product(Pipes view, std::span<const double> PIPEX, std::int32_t k) {
 
 // Compound c booked as one apparatus: its parts' transmitted exergies and
 // its inner pipes' losses summed (a one-pipe part has no balance from its
-// states: its exergy stands for it there too), the power of its shaft
+// states: its exergy stands for it there too, as for a part whose side
+// changes medium, `exergy_row` by position from 0), the power of its shaft
 // parts, and its efficiencies from what its border pipes carry in and out,
-// by the rule of a machine that gives power (or takes it).
+// by the rule of a machine that gives power (or takes it). `partial` by
+// pipe: see APEXRG.
 CompoundExergy compound_exergy(Pipes view, std::span<const double> APDAT, std::int32_t c, std::span<const double> PIPEX,
+                               const std::vector<bool>& partial, const std::vector<bool>& exergy_row,
                                std::span<const double> APEXL, std::span<const double> PIPEXL) {
   const std::int32_t NLIN = view.count(), NAPP = view.apparatus_count();
   const Topology& topology = view.topology();
   CompoundExergy r;
+  bool undefined = false, states_undefined = false;
   for (const std::int32_t v : RUNST.compounds[static_cast<std::size_t>(c - 1)].parts) {
-    std::int32_t ends = 0;
-    for (std::int32_t k = 1; k <= NLIN; ++k) ends += (view.from(k) == v) + (view.to(k) == v);
+    const bool exergy_only = exergy_row[static_cast<std::size_t>(v - 1)];
     r.total += at(APEXL, NAPP, v, 1);
-    r.balance += at(APEXL, NAPP, v, ends < 2 ? 1 : 2);
+    r.balance += at(APEXL, NAPP, v, exergy_only ? 1 : 2);
     if (power_of(at(topology.APTYPE, v) / 10) != Shaft::None) r.power += at(APDAT, NAPP, v, kPOWER);
+    for (std::int32_t k = 1; k <= NLIN; ++k)
+      if ((view.from(k) == v || view.to(k) == v) && partial[static_cast<std::size_t>(k - 1)])
+        undefined = true, states_undefined = states_undefined || exergy_only;
   }
+  r.basis = !undefined ? LossBasis::Exergy : !states_undefined ? LossBasis::States : LossBasis::None;
   double in = 0.0, out = 0.0;
   for (std::int32_t k = 1; k <= NLIN; ++k) {
     const bool from = compound_of(RUNST.compounds, view.from(k)) == c,
@@ -321,8 +318,8 @@ CompoundExergy compound_exergy(Pipes view, std::span<const double> APDAT, std::i
 }  // namespace
 
 ExergyBalance APEXRG(const PassData& d, std::int32_t ndim10, double T0, std::span<const double> PIPEX,
-                     std::span<const double> PIPEXC, std::span<double> APEXEF, std::span<double> APEXL,
-                     std::span<double> PIPEXL) {
+                     std::span<const double> PIPEXC, const std::vector<bool>& partial, std::span<double> APEXEF,
+                     std::span<double> APEXL, std::span<double> PIPEXL) {
   const Pipes view(d);
   const Topology& topology = view.topology();
   const std::int32_t NLIN = view.count(), NAPP = view.apparatus_count();
@@ -339,6 +336,9 @@ ExergyBalance APEXRG(const PassData& d, std::int32_t ndim10, double T0, std::spa
   std::fill(PIPEXL.begin(), PIPEXL.begin() + 2 * NLIN, 0.0);
   ExergyBalance total;
   total.border.assign(static_cast<std::size_t>(NAPP), BorderBooking::None);
+  // By position: whether its row from the states is its exergy row (an
+  // apparatus of one pipe has no other, nor one whose side changes medium).
+  std::vector<bool> exergy_row(static_cast<std::size_t>(NAPP), true);
 
   for (std::int32_t v = 1; v <= NAPP; ++v) {
     std::int32_t pipes = 0;
@@ -388,12 +388,14 @@ ExergyBalance APEXRG(const PassData& d, std::int32_t ndim10, double T0, std::spa
       const SidePipes side = side_pipes(v, u, NAPP, NLIN, topology.PIPCON, topology.APSID1);
       auto& A = s.total[static_cast<std::size_t>(u - 1)];
       auto& B = s.chemical[static_cast<std::size_t>(u - 1)];
+      // Media of different codes have no common entropy: a fuel's is its
+      // model's fixed figure, not a state's. A side whose pipes change
+      // medium has its balance from the states taken from the exergies.
       double previous = 0.0;
       bool first = true;
       const auto medium = [&](std::int32_t k) {
-        const double scale = enthalpy_scale(view.medium(k));
-        if (!first && scale != previous) mixed_media = true;
-        previous = scale, first = false;
+        if (!first && view.medium(k) != previous) mixed_media = true;
+        previous = view.medium(k), first = false;
       };
       for (const std::int32_t k : side.inlets()) {
         A[0] += flow(k) * ex(k, 2);
@@ -439,6 +441,7 @@ ExergyBalance APEXRG(const PassData& d, std::int32_t ndim10, double T0, std::spa
     const double loss = s.total[2][0] - s.total[2][1];
     at(APEXL, NAPP, v, 1) = loss;
     at(APEXL, NAPP, v, 2) = mixed_media ? loss : mh - T0K * ms;
+    exergy_row[static_cast<std::size_t>(v - 1)] = mixed_media;
     if (is_fired(type)) {
       if (const double x = fuel_exergy(d.APDAT, NAPP, v); x > 0.0) {
         total.input += x;
@@ -470,7 +473,8 @@ ExergyBalance APEXRG(const PassData& d, std::int32_t ndim10, double T0, std::spa
     total.loss += at(PIPEXL, NLIN, k, 1);
   }
   for (std::size_t c = 0; c < RUNST.compounds.size(); ++c)
-    total.compounds.push_back(compound_exergy(view, d.APDAT, static_cast<std::int32_t>(c + 1), PIPEX, APEXL, PIPEXL));
+    total.compounds.push_back(
+        compound_exergy(view, d.APDAT, static_cast<std::int32_t>(c + 1), PIPEX, partial, exergy_row, APEXL, PIPEXL));
   return total;
 }
 
@@ -479,6 +483,7 @@ namespace {
 struct PipeExergy {
   double chemical = 0.0;
   std::array<double, 2> physical{};
+  bool partial = false;  // a component of its fluid counts with no exergy
 };
 
 // The chemical exergy of pipe k's fluid (kJ/kg), and its physical exergy
@@ -502,6 +507,7 @@ PipeExergy MIXTOT(Pipes pipes, std::int32_t k, const ComponentExergies& species,
     double s1 = 0.0, s2 = 0.0, s3 = 0.0;
     std::vector<double> fractions(static_cast<std::size_t>(pipes.components()));
     for (std::int32_t i = 1; i <= pipes.components(); ++i) {
+      r.partial = r.partial || (!species.defined[static_cast<std::size_t>(i - 1)] && pipes.mole_fraction(k, i) > 0.0);
       const double y = pipes.mole_fraction(work, i);
       fractions[static_cast<std::size_t>(i - 1)] = y;
       if (y <= 0.0) continue;
@@ -570,14 +576,16 @@ ExergyBalance ENVCMP(const PassData& d, std::int32_t ndim10, const ExergyEnviron
   for (std::size_t i = 0; i < species.enthalpy.size() && i < r.CMPH.size() && i < r.CMPS.size(); ++i)
     r.CMPH[i] = species.enthalpy[i], r.CMPS[i] = species.entropy[i];
   const std::int32_t NLIN = pipes.count();
+  std::vector<bool> partial(static_cast<std::size_t>(NLIN));
   for (std::int32_t l = 1; l <= NLIN; ++l) {
     environment_mixture(pipes, l, species);
     const PipeExergy e = MIXTOT(pipes, l, species, env.T0, env.p0);
     at(r.PIPEXC, l) = e.chemical;
     at(r.PIPEX, NLIN, l, 1) = e.chemical + e.physical[0];
     at(r.PIPEX, NLIN, l, 2) = e.chemical + e.physical[1];
+    partial[static_cast<std::size_t>(l - 1)] = e.partial;
   }
-  return APEXRG(d, ndim10, env.T0, r.PIPEX, r.PIPEXC, r.APEXEF, r.APEXL, r.PIPEXL);
+  return APEXRG(d, ndim10, env.T0, r.PIPEX, r.PIPEXC, partial, r.APEXEF, r.APEXL, r.PIPEXL);
 }
 
 void ENVCMP(WorkArea& w, const CycleControl& c, ExergyBalance& balance) {

@@ -79,6 +79,15 @@ void EXRRST(std::int32_t v, std::span<const std::int32_t> APTYPE, std::int32_t N
 // plant-edge apparatus, whose input is counted as fuel, power or medium.
 double supplied_heat_exergy(Pipes pipes, std::span<const double> APDAT, std::int32_t v, std::int32_t type, double T0);
 
+// What shows the entropy a compound's flows make, T0 times it being its
+// loss: the pipe exergies; where a stream at one of its parts holds a
+// component whose exergy the environment leaves undefined (counted as 0,
+// so its loss is short of that component's exergy), the pipe states;
+// where such a stream also meets a part whose row from the states is its
+// exergy row (a side that changes medium, a one-pipe sink or source),
+// neither.
+enum class LossBasis : std::uint8_t { Exergy, States, None };
+
 // A compound apparatus (RUNST.compounds) booked as one: the exergy its
 // border pipes carry in less what they carry out, from the pipe exergies
 // (`total`) and from the states (`balance`), both the sums of its parts'
@@ -87,6 +96,7 @@ double supplied_heat_exergy(Pipes pipes, std::span<const double> APDAT, std::int
 struct CompoundExergy {
   double total = 0.0, balance = 0.0, power = 0.0;
   double efficiency1 = 0.0, efficiency2 = 0.0;
+  LossBasis basis = LossBasis::Exergy;
 };
 
 // How the exergy table books a one-pipe sink or source at the plant's
@@ -121,11 +131,13 @@ struct ExergyBalance {
 
 // Exergy results of a plant whose pipe exergies PIPEX (NLIN x 2) and
 // PIPEXC are filled: APEXL and PIPEXL (x 2, kW), APEXEF, and the totals.
+// `partial` by pipe (from 0): its chemical exergy leaves out a component
+// whose exergy the environment leaves undefined.
 // A pump or compressor that no turbine of a &TDP record drives (TDPPMP NTDP x
 // ndim10) is driven from outside: its power is brought in.
 ExergyBalance APEXRG(const PassData& d, std::int32_t ndim10, double T0, std::span<const double> PIPEX,
-                     std::span<const double> PIPEXC, std::span<double> APEXEF, std::span<double> APEXL,
-                     std::span<double> PIPEXL);
+                     std::span<const double> PIPEXC, const std::vector<bool>& partial, std::span<double> APEXEF,
+                     std::span<double> APEXL, std::span<double> PIPEXL);
 
 // The whole stage on the plant: component exergies, the pipes' exergies
 // (PIPEX, PIPEXC), then APEXRG. CMPH and CMPS receive the components'
