@@ -362,7 +362,8 @@ bool on_bubble_line(const Refrigerant& r, bool at_pressure, double given, const 
 void dew_point_at_temperature(const Refrigerant& r, double T, rm::Composition& X, rm::Composition& Y, double& P,
                               double& VL, double& VV, std::int32_t& ierr) {
   rm::BUBLT(T, X, Y, P, VL, VV, false, ierr);
-  if (r.nc == 2 && (ierr != 0 || !on_bubble_line(r, false, T, X, P))) binary_dew_point(r, false, T, X, Y, P, VL, VV, ierr);
+  if (r.nc == 2 && (ierr != 0 || !on_bubble_line(r, false, T, X, P)))
+    binary_dew_point(r, false, T, X, Y, P, VL, VV, ierr);
 }
 
 // The temperature between lo and hi at which `at` (the pressure of a
@@ -395,7 +396,8 @@ void bubble_point(const Refrigerant& r, double P, rm::Composition& X, rm::Compos
   const rm::Composition given = bubble ? X : Y;
   rm::BUBLP(P, X, Y, T, VL, VV, bubble, ierr);
   if (r.nc > 1 && !bubble) {
-    if (r.nc == 2 && (ierr != 0 || !on_bubble_line(r, true, P, X, T))) binary_dew_point(r, true, P, X, Y, T, VL, VV, ierr);
+    if (r.nc == 2 && (ierr != 0 || !on_bubble_line(r, true, P, X, T)))
+      binary_dew_point(r, true, P, X, Y, T, VL, VV, ierr);
     return;
   }
   if (r.nc > 1) {
