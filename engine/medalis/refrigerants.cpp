@@ -309,17 +309,27 @@ double root_between(double lo, double f_lo, double hi, double f_hi, double toler
   return std::numeric_limits<double>::quiet_NaN();
 }
 
-// A binary's dew point at P: the point of its bubble line at P whose
+// A binary's bubble point of liquid X at P (at_pressure: its temperature
+// in `other`) or at T (its pressure).
+void bubble_point_at(const Refrigerant& r, bool at_pressure, double given, rm::Composition& X, rm::Composition& Y,
+                     double& other, double& VL, double& VV, std::int32_t& ierr) {
+  if (at_pressure)
+    bubble_point(r, given, X, Y, other, VL, VV, true, ierr);
+  else
+    rm::BUBLT(given, X, Y, other, VL, VV, true, ierr);
+}
+
+// A binary's dew point at P or T: the point of its bubble line there whose
 // vapour has the feed's composition. Along the line the vapour's share of
 // the first component rises with the liquid's, so one liquid gives it, on
 // the side of the feed that the feed's own bubble point shows. Near the
 // critical pressure the line ends short of a component that is
 // supercritical there, beyond that liquid.
-void binary_dew_point(const Refrigerant& r, double P, rm::Composition& X, rm::Composition& Y, double& T, double& VL,
-                      double& VV, std::int32_t& ierr) {
+void binary_dew_point(const Refrigerant& r, bool at_pressure, double given, rm::Composition& X, rm::Composition& Y,
+                      double& other, double& VL, double& VV, std::int32_t& ierr) {
   const auto miss = [&](double x0) {
     X = {x0, 1 - x0};
-    bubble_point(r, P, X, Y, T, VL, VV, true, ierr);
+    bubble_point_at(r, at_pressure, given, X, Y, other, VL, VV, ierr);
     return ierr == 0 ? Y[0] - r.z[0] : std::numeric_limits<double>::quiet_NaN();
   };
   const double z0 = r.z[0], f_feed = miss(z0);
@@ -331,16 +341,29 @@ void binary_dew_point(const Refrigerant& r, double P, rm::Composition& X, rm::Co
   Y = r.z;
 }
 
-// Whether liquid X, other than the feed, boils at P at T into vapour of
-// the feed's composition: whether the dew point that BUBLP found is one.
-// For binaries of ammonia it may be none: the trivial one of both phases
-// at the feed, or one tens of kelvin off.
-bool on_bubble_line(const Refrigerant& r, double P, const rm::Composition& X, double T) {
+// Whether liquid X, other than the feed, boils at P (at T) at the
+// temperature (pressure) `other` into vapour of the feed's composition:
+// whether the dew point that the library found is one. For binaries of
+// ammonia it may be none: the trivial one of both phases at the feed, or
+// one tens of kelvin off (at T a pressure a tenth off: R32/NH3 at 0.3/0.7
+// and -39.07 C gave 1.09 bar, where the feed is a quarter liquid, for its
+// dew point at 1 bar).
+bool on_bubble_line(const Refrigerant& r, bool at_pressure, double given, const rm::Composition& X, double other) {
   rm::Composition x = X, y{};
-  double t = 0, VL = 0, VV = 0;
+  double o = 0, VL = 0, VV = 0;
   std::int32_t ierr = 0;
-  bubble_point(r, P, x, y, t, VL, VV, true, ierr);
-  return ierr == 0 && std::abs(t - T) <= 1e-6 * T && std::abs(y[0] - r.z[0]) <= 1e-6 && std::abs(X[0] - r.z[0]) > 1e-6;
+  bubble_point_at(r, at_pressure, given, x, y, o, VL, VV, ierr);
+  return ierr == 0 && std::abs(o - other) <= 1e-6 * other && std::abs(y[0] - r.z[0]) <= 1e-6 &&
+         std::abs(X[0] - r.z[0]) > 1e-6;
+}
+
+// The dew point at T as BUBLT finds it, a binary's checked against its
+// bubble line.
+void dew_point_at_temperature(const Refrigerant& r, double T, rm::Composition& X, rm::Composition& Y, double& P,
+                              double& VL, double& VV, std::int32_t& ierr) {
+  rm::BUBLT(T, X, Y, P, VL, VV, false, ierr);
+  if (r.nc == 2 && (ierr != 0 || !on_bubble_line(r, false, T, X, P)))
+    binary_dew_point(r, false, T, X, Y, P, VL, VV, ierr);
 }
 
 // The temperature between lo and hi at which `at` (the pressure of a
@@ -373,7 +396,8 @@ void bubble_point(const Refrigerant& r, double P, rm::Composition& X, rm::Compos
   const rm::Composition given = bubble ? X : Y;
   rm::BUBLP(P, X, Y, T, VL, VV, bubble, ierr);
   if (r.nc > 1 && !bubble) {
-    if (r.nc == 2 && (ierr != 0 || !on_bubble_line(r, P, X, T))) binary_dew_point(r, P, X, Y, T, VL, VV, ierr);
+    if (r.nc == 2 && (ierr != 0 || !on_bubble_line(r, true, P, X, T)))
+      binary_dew_point(r, true, P, X, Y, T, VL, VV, ierr);
     return;
   }
   if (r.nc > 1) {
@@ -415,8 +439,8 @@ double bubble_pressure_over(double P, double T, double x0, rm::Composition& X, r
 // feed (whose first vapour is y), where the feed's liquid splits. A stable
 // liquid's bubble pressure falls as the liquid turns from its vapour's
 // composition (Gibbs and Konovalov); where it rises, the liquid is
-// unstable and would split into two (R22/NH3 with 30 to 50 % R22 at low
-// pressures). Then the liquid on the far side of the line's highest
+// unstable and would split into two (R22/NH3 with 10 to 50 % R22 from 1
+// to 6 bar). Then the liquid on the far side of the line's highest
 // bubble pressure, the one the dew point's liquid lies beside, may boil
 // at P with the feed between it and its vapour: those two phases, which
 // the equation has below the feed's own bubble point. Nothing near an
@@ -774,8 +798,10 @@ std::optional<State> state_q(const Refrigerant& r, bool at_pressure, double give
       bubble_point(r, given, X, Y, other, VL, VV, bubble, ierr);
     else if (r.nc == 1)
       ierr = pure_saturation(r, given, other, VL, VV) ? 0 : 1;
+    else if (bubble)
+      rm::BUBLT(given, X, Y, other, VL, VV, true, ierr);
     else
-      rm::BUBLT(given, X, Y, other, VL, VV, bubble, ierr);
+      dew_point_at_temperature(r, given, X, Y, other, VL, VV, ierr);
     if (ierr != 0) return std::nullopt;
     if (r.nc == 1) X = Y = r.z;
     // A binary's feed whose liquid splits at its bubble point has two

@@ -280,36 +280,48 @@ TEST_F(Refrigerants, FluidsThatDoNotSetUpAreRefusedByName) {
   EXPECT_FALSE(std::filesystem::exists("fort.13"));
 }
 
-// R22/NH3 on the CSD equation with the estimated interaction parameter:
-// with 30 and 40 % R22 its liquid splits into two at low pressures, and
-// its two phases are the ammonia-rich liquid's with the vapour, from a
-// vapour share of 0.61 to 0.85 of the mass up (measured from 1 to 5 bar),
-// reaching below the feed's own bubble point, which is then none of its
-// states; with equal shares at 2.5 and 3 bar its dew point lies at or
-// below its bubble point. A share the equation has comes back with that
-// share, below the dew point, and from its enthalpy and entropy at its
-// temperature, and at that temperature at its pressure; one it has not
-// is refused by name, not answered with another share (the server's
-// search gave 0.74 for 0.3 at 30 % and 1 bar, and at 3 bar found no
-// share from 0.62 to 0.76 that the equation has).
+// R22/NH3 and R134A/NH3 on the CSD equation with the estimated interaction
+// parameter, a case for each range of compositions and pressures the
+// README names, measured by tools/free-mixture-states: where the liquid
+// splits its two phases are the ammonia-rich liquid's with the vapour,
+// from a vapour share that rises with the fluorocarbon's share, reaching
+// below the feed's own bubble point, which is then none of its states;
+// where the dew point lies at or below the bubble point there are none.
+// A share the equation has comes back with that share, below the dew
+// point, and from its enthalpy and entropy at its temperature, and at
+// that temperature at its pressure; one it has not is refused by name, not
+// answered with another share (the server's search gave 0.74 for 0.3 at
+// 30 % R22 and 1 bar, and at 3 bar found no share from 0.62 to 0.76 that
+// the equation has).
 TEST_F(Refrigerants, AmmoniaMixtureTwoPhaseStatesAreFoundOrRefusedByName) {
   struct Case {
-    double share;  // R22's mole fraction
+    const char* fluid;
+    double share;  // the fluorocarbon's mole fraction
     double p, q;   // bar, the vapour's mass share
     bool found;
   };
-  const Case cases[] = {{0.3, 3.0, 0.0, false}, {0.3, 3.0, 0.3, false}, {0.3, 3.0, 0.7, true},
-                        {0.3, 1.0, 0.5, false}, {0.3, 1.0, 0.65, true}, {0.4, 2.0, 0.7, false},
-                        {0.4, 2.0, 0.8, true},  {0.5, 1.5, 0.9, true},  {0.5, 3.0, 0.5, false},
-                        {0.5, 2.5, 0.5, false}, {0.5, 3.5, 0.3, true}};
+  const Case cases[] = {
+      {"R22/NH3", 0.1, 1.0, 0.1, false},   {"R22/NH3", 0.1, 1.0, 0.2, true},    {"R22/NH3", 0.1, 3.0, 0.0, true},
+      {"R22/NH3", 0.15, 2.5, 0.2, false},  {"R22/NH3", 0.15, 6.0, 0.0, true},   {"R22/NH3", 0.2, 1.0, 0.4, false},
+      {"R22/NH3", 0.2, 1.0, 0.5, true},    {"R22/NH3", 0.25, 3.0, 0.5, false},  {"R22/NH3", 0.25, 3.5, 0.5, true},
+      {"R22/NH3", 0.3, 3.0, 0.0, false},   {"R22/NH3", 0.3, 3.0, 0.3, false},   {"R22/NH3", 0.3, 3.0, 0.7, true},
+      {"R22/NH3", 0.3, 1.0, 0.5, false},   {"R22/NH3", 0.3, 1.0, 0.65, true},   {"R22/NH3", 0.35, 2.5, 0.7, false},
+      {"R22/NH3", 0.4, 2.0, 0.7, false},   {"R22/NH3", 0.4, 2.0, 0.8, true},    {"R22/NH3", 0.45, 3.5, 0.8, false},
+      {"R22/NH3", 0.45, 5.0, 0.5, false},  {"R22/NH3", 0.5, 1.5, 0.9, true},    {"R22/NH3", 0.5, 3.0, 0.5, false},
+      {"R22/NH3", 0.5, 2.5, 0.5, false},   {"R22/NH3", 0.5, 3.5, 0.3, true},    {"R22/NH3", 0.55, 1.0, 0.0, true},
+      {"R134A/NH3", 0.1, 1.0, 0.2, false}, {"R134A/NH3", 0.1, 5.0, 0.0, true},  {"R134A/NH3", 0.15, 3.0, 0.3, false},
+      {"R134A/NH3", 0.2, 4.0, 0.5, false}, {"R134A/NH3", 0.2, 4.0, 0.6, true},  {"R134A/NH3", 0.25, 6.0, 0.7, false},
+      {"R134A/NH3", 0.3, 3.0, 0.7, false}, {"R134A/NH3", 0.3, 3.0, 0.8, true},  {"R134A/NH3", 0.3, 6.0, 0.5, false},
+      {"R134A/NH3", 0.35, 3.0, 0.5, false}, {"R134A/NH3", 0.35, 4.5, 0.5, true}, {"R134A/NH3", 0.4, 1.0, 0.0, true}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.share) + " R22 at " + std::to_string(c.p) + " bar, share " + std::to_string(c.q));
-    use("freeBlendaro", {"R22/NH3", "XXXXXXXX"}, {c.share, 1 - c.share});
+    SCOPED_TRACE(std::string(c.fluid) + " " + std::to_string(c.share) + " at " + std::to_string(c.p) +
+                 " bar, share " + std::to_string(c.q));
+    use("freeBlendaro", {c.fluid, "XXXXXXXX"}, {c.share, 1 - c.share});
     if (!c.found) {
       double v = 42.0;
       String reply;
       m->Temperature(String("Pq").get(), c.p, c.q, &v, reply.out());
-      EXPECT_EQ(reply.ansi(), "No state of \"R22/NH3\" has these given values");
+      EXPECT_EQ(reply.ansi(), std::string("No state of \"") + c.fluid + "\" has these given values");
       EXPECT_EQ(v, 42.0);
       continue;
     }
@@ -321,6 +333,71 @@ TEST_F(Refrigerants, AmmoniaMixtureTwoPhaseStatesAreFoundOrRefusedByName) {
     EXPECT_NEAR(get(&IMedalis::Temperature, "Ps", c.p, s), t, 1e-3);
     EXPECT_NEAR(get(&IMedalis::VaporQual, "Ph", c.p, h), c.q, 1e-4);
     EXPECT_NEAR(get(&IMedalis::Pressure, "Tq", t, c.q), c.p, 1e-4 * c.p);
+  }
+}
+
+// The end of a throttle of the liquid from 15 bar and 0 C, as the README
+// names where it is refused (measured by tools/free-mixture-states). One
+// that is found keeps the liquid's enthalpy: within two phases its share
+// gives it back (the share's tolerance times the heat of vaporisation).
+TEST_F(Refrigerants, AmmoniaMixtureThrottleEndsAreFoundOrRefusedByName) {
+  struct Case {
+    const char* fluid;
+    double share;  // the first component's mole fraction
+    double p;      // bar, the throttle's end
+    bool found;
+  };
+  const Case cases[] = {{"R22/NH3", 0.2, 1.5, true},    {"R22/NH3", 0.2, 2.0, false},   {"R22/NH3", 0.25, 1.0, true},
+                        {"R22/NH3", 0.25, 1.5, false},  {"R22/NH3", 0.25, 6.0, false},  {"R22/NH3", 0.3, 1.0, false},
+                        {"R22/NH3", 0.45, 6.0, false},  {"R22/NH3", 0.5, 3.0, false},   {"R22/NH3", 0.5, 3.5, true},
+                        {"R22/NH3", 0.7, 3.0, true},    {"R134A/NH3", 0.15, 1.5, true}, {"R134A/NH3", 0.15, 2.0, false},
+                        {"R134A/NH3", 0.2, 1.5, false}, {"R134A/NH3", 0.25, 1.0, false}, {"R134A/NH3", 0.3, 1.0, false},
+                        {"R134A/NH3", 0.3, 5.5, false}, {"R134A/NH3", 0.35, 3.5, false}, {"R134A/NH3", 0.35, 4.5, true},
+                        {"R134A/NH3", 0.5, 3.0, true},  {"R32/NH3", 0.5, 1.0, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.fluid) + " " + std::to_string(c.share) + " to " + std::to_string(c.p) + " bar");
+    use("freeBlendaro", {c.fluid, "XXXXXXXX"}, {c.share, 1 - c.share});
+    const double h = get(&IMedalis::Enthalpy, "PT", 15.0, 0.0);
+    double t = 42.0;
+    String reply;
+    m->Temperature(String("Ph").get(), c.p, h, &t, reply.out());
+    if (!c.found) {
+      EXPECT_EQ(reply.ansi(), std::string("No state of \"") + c.fluid + "\" has these given values");
+      EXPECT_EQ(t, 42.0);
+      continue;
+    }
+    ASSERT_EQ(reply.ansi(), "No errors");
+    const double q = get(&IMedalis::VaporQual, "Ph", c.p, h);
+    ASSERT_GT(q, 0.0);
+    EXPECT_NEAR(get(&IMedalis::Enthalpy, "Pq", c.p, q), h, 0.1);
+    EXPECT_NEAR(get(&IMedalis::Temperature, "Pq", c.p, q), t, 1e-3);
+    EXPECT_LT(t, 0.0);
+  }
+}
+
+// A free binary's dew pressure at a temperature is its dew point: at 0.5 %
+// below it the feed is all vapour, at 0.5 % above it some of it has
+// condensed, and the dew temperature at that pressure is the one asked.
+// The library's own dew point of a binary of ammonia may lie off its
+// bubble line (R32/NH3 at 0.3/0.7 and -39.07 C gave 1.09 bar, where a
+// quarter of the feed is liquid, for its dew point at 1 bar).
+TEST_F(Refrigerants, DewPressureOfAFreeBinaryIsItsDewPoint) {
+  struct Case {
+    const char* fluid;
+    double share;  // the first component's mole fraction
+    double p;      // bar, where the dew temperature is taken
+  };
+  const Case cases[] = {{"R32/NH3", 0.05, 1.0},  {"R32/NH3", 0.3, 1.0},   {"R32/NH3", 0.5, 1.0},
+                        {"R32/NH3", 0.3, 6.0},   {"R22/NH3", 0.7, 3.0},   {"R134A/NH3", 0.5, 2.0},
+                        {"R32/R134A", 0.5, 5.0}, {"R22/R134A", 0.3, 2.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.fluid) + " " + std::to_string(c.share) + " at " + std::to_string(c.p) + " bar");
+    use("freeBlendaro", {c.fluid, "XXXXXXXX"}, {c.share, 1 - c.share});
+    const double t = get(&IMedalis::Temperature, "Pq", c.p, 1.0);
+    const double p = get(&IMedalis::Pressure, "Tq", t, 1.0);
+    EXPECT_NEAR(p, c.p, 1e-4 * c.p);
+    EXPECT_EQ(get(&IMedalis::VaporQual, "PT", 0.995 * p, t), 1.0);
+    EXPECT_LT(get(&IMedalis::VaporQual, "PT", 1.005 * p, t), 0.999);
   }
 }
 
