@@ -217,7 +217,10 @@ void unknown_model(std::int32_t pipe, const Text<12>& model) {
 }
 
 // The standard coal's heating value follows from its water (WAMSFR): a
-// heating value given beside it is not taken, and the run says so.
+// heating value given beside it is not taken, and the run says so where it
+// is another than the one used (the front end writes the coal's own with
+// it).
+constexpr double kHeatingValuePrinted = 0.005;  // kJ/kg, half the last digit the warning prints
 void coal_heating_value_given(std::int32_t pipe, std::string_view key, double given, double used) {
   write_fmt(kUnitMessages, "(/,A,I4,/,17X,A,' =',1PE13.5,A,/,17X,A,0PF10.2,A,/)",
             " 1.49 WARNING ---> NAMELIST &MEDIUM: PIPE = ", pipe, key, given, " IS NOT TAKEN BESIDE DEFAUL='STANCOAL':",
@@ -482,7 +485,8 @@ bool read_gas_or_fuel(MediumGroup& g, std::int32_t i, Areas& a) {
     if (g.DEFAUL == "STANCOAL") {
       a.PIPLHV[at] = ISDEF(g.WAMSFR) ? kCoalHeatingValue / (g.WAMSFR + f32(0.9)) : kCoalHeatingValue;
       for (const auto& [key, value] : g.heating_values())
-        if (ISDEF(value)) coal_heating_value_given(g.PIPE, key, value, a.PIPLHV[at]);
+        if (ISDEF(value) && std::abs(value - a.PIPLHV[at]) > kHeatingValuePrinted)
+          coal_heating_value_given(g.PIPE, key, value, a.PIPLHV[at]);
     } else {
       if (!ISDEF(g.HU) && !ISDEF(g.LHV)) fuel_without_lhv(g.PIPE);
       if (ISDEF(g.HU)) a.PIPLHV[at] = g.HU;

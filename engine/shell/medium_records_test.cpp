@@ -480,8 +480,8 @@ TEST_F(MediumRecords, WrongRecordsAreReportedAndCounted) {
 
 // A fuel's heating value is refused where given not above 0 (its
 // combustion would take heat); the standard coal's own value, from its
-// water, stands against one given beside it, and the run names the one
-// not taken. The heating value used and the message file, with the errors
+// water, stands against one given beside it, and the run names one not
+// taken that is another. The heating value used and the message file, with the errors
 // and warnings counted.
 TEST_F(MediumRecords, HeatingValuesAreAbove0AndTheStandardCoalKeepsItsOwn) {
   const std::string refused = "                   LIES OUTSIDE A HEATING VALUE ABOVE 0 AND UP TO 1.0E+06 KJ/KG.\r\n"
@@ -507,6 +507,7 @@ TEST_F(MediumRecords, HeatingValuesAreAbove0AndTheStandardCoalKeepsItsOwn) {
       {"SPECIE='CH4', MOLFR=1.0, LHV=1.0E-3", 1.0e-3, "", 0, 0},
       {"SPECIE='CH4', MOLFR=1.0, HU=1.0E6", 1.0e6, "", 0, 0},
       {"DEFAUL='STANCOAL'", 24610.0, "", 0, 0},
+      {"DEFAUL='STANCOAL', LHV=24610", 24610.0, "", 0, 0},  // as the front end writes it
       {"DEFAUL='STANCOAL', LHV=30000.0", 24610.0,
        "\r\n 1.49 WARNING ---> NAMELIST &MEDIUM: PIPE =   14\r\n"
        "                 LHV =  3.00000E+04 IS NOT TAKEN BESIDE DEFAUL='STANCOAL':\r\n" + coal,
