@@ -360,11 +360,12 @@ TEST_F(GasTurbineExergy, TheShippedRecordIsTakenAtEveryEnvironment) {
 // Every &COMPND record the engine takes books its compound soundly: a loss
 // not below 0, a share of the plant's input within 0 to 100 % and
 // efficiencies not above 100 %. A record that cannot is refused by 1.031,
-// naming what is wrong: its number (not given, not above 0, an
-// apparatus's or another compound's), its parts (0, none, one the data set
-// lacks, one of another compound), a sink or source among them whose
-// stream enters or leaves the plant, a border that no pipe crosses (the
-// gas turbine split in two, its dummy cycle on its own), and, once the
+// naming what is wrong: its number (not given, not above 0, above the
+// 9999 its table's field shows, an apparatus's or another compound's), its
+// parts (0, none, one the data set lacks, one of another compound), a sink
+// or source among them whose stream enters or leaves the plant, a border
+// that no pipe crosses (the gas turbine split in two, its dummy cycle on
+// its own), and, once the
 // exergy is booked, a loss below 0 (the dummy cycle with the compressor
 // but without the expander whose heat its power stands for): by its row,
 // or, where the environment lacks an element of its streams (dry air, no
@@ -405,6 +406,10 @@ TEST_F(GasTurbineExergy, EveryRecordTakenBooksSoundlyAndTheOthersAreRefused) {
        " 1.031 ERROR ---> NAMELIST &COMPND, RECORD  1: NO=0", "NO IS NOT ABOVE 0"},
       {"combined-cycle", " &COMPND\tNO=-1, APNAME='Gas Turbine', PARTS=13, 15, 16, 17, 18, 19, 20  &END",
        " 1.031 ERROR ---> NAMELIST &COMPND, RECORD  1: NO=-1", "NO IS NOT ABOVE 0"},
+      // The exergy tables print the number in four columns.
+      {"combined-cycle", " &COMPND\tNO=10000, APNAME='Gas Turbine', PARTS=13, 15, 16, 17, 18, 19, 20  &END",
+       " 1.031 ERROR ---> NAMELIST &COMPND, RECORD  1: NO=10000", "NO IS ABOVE 9999"},
+      {"combined-cycle", " &COMPND\tNO=9999, APNAME='Gas Turbine', PARTS=13, 15, 16, 17, 18, 19, 20  &END", "", ""},
       {"combined-cycle", " &COMPND\tAPNAME='Gas Turbine', PARTS=13, 15, 16, 17, 18, 19, 20  &END",
        " 1.031 ERROR ---> NAMELIST &COMPND, RECORD  1: NO=NOT GIVEN", "NO IS NOT GIVEN"},
       {"combined-cycle", " &COMPND\tNO=13, APNAME='Gas Turbine', PARTS=15, 16  &END",

@@ -161,6 +161,86 @@ TEST_F(Engine, ValuesThatCannotBeReadStopTheRunInEveryGroup) {
   }
 }
 
+// Records that were read and then calculated or lost without a word are
+// refused, each naming its record, and the run ends with the errors
+// counted and no export: a heating value not above 0 (the combustor's row
+// went negative), a quote opened where a number is due (it took in the
+// records after it and the run ended normally), a pipe's design value that
+// leaves no loss to scale or raises the pressure along the pipe. The
+// records after a broken &ODPIPE record are still read and told.
+TEST_F(Engine, RecordsThatNoPlantCanHaveAreRefusedByName) {
+  const std::string methane = " &MEDIUM PIPE=1, TYPE='GASMIX', SPECIE='CH4', MOLFR=1.0 &END";
+  const std::string end = " @ EOF DS";
+  const std::string open_quote = " &ODPIPE PIPE=2, DESMAS='1.0, DESSV=0.01, DESDPF=0.1 &END\r\n";
+  const auto pipe5 = [&](const std::string& values) { return " &ODPIPE PIPE=5, " + values + " &END\r\n" + end; };
+  struct Case {
+    const char* example;
+    std::string from, to;
+    std::vector<std::string> told;  // the message file's records that say ERROR
+  };
+  const Case cases[] = {
+      {"exergy", methane, " &MEDIUM PIPE=1, TYPE='FUEL', SPECIE='CH4', MOLFR=1.0, LHV=-50000.0 &END",
+       {" 1.011 ERROR ---> NAMELIST &MEDIUM: PIPE 1: LHV = -5.00000E+04"}},
+      {"exergy", methane, " &MEDIUM PIPE=1, TYPE='FUEL', SPECIE='CH4', MOLFR=1.0, LHV=0.0 &END",
+       {" 1.011 ERROR ---> NAMELIST &MEDIUM: PIPE 1: LHV =  0.00000E+00"}},
+      {"exergy", end, open_quote + end, {" 1.130 ERROR   ---> NAMELIST &ODPIPE"}},
+      {"exergy", end, open_quote + " &ODPIPE PIPE=99, DESMAS=1.0, DESSV=0.01, DESDPF=0.1 &END\r\n" + end,
+       {" 1.130 ERROR   ---> NAMELIST &ODPIPE", " 1.133 ERROR   ---> NAMELIST &ODPIPE PIPE =  99"}},
+      {"exergy", end, pipe5("DESMAS=1.0, DESSV=0.001, DESDPF=-0.5"),
+       {" 1.011 ERROR ---> NAMELIST &ODPIPE: PIPE 5: DESDPF = -5.00000E-01"}},
+      {"exergy", end, pipe5("DESMAS=1.0, DESSV=-0.01, DESDPF=0.1"),
+       {" 1.011 ERROR ---> NAMELIST &ODPIPE: PIPE 5: DESSV = -1.00000E-02"}},
+      {"exergy", end, pipe5("DESMAS=0.0, DESSV=0.001, DESDPF=0.1"),
+       {" 1.011 ERROR ---> NAMELIST &ODPIPE: PIPE 5: DESMAS =  0.00000E+00"}},
+      // A text whose quote the end of the file finds open.
+      {"cycle-only", end, " &EXPORT TARGET='OUT &END\r\n" + end,
+       {" Error: namelist group &EXPORT: bad value for TARGET: 'OUT &END"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.to);
+    start_over_with(c.example);
+    std::string data = text("INFILE1");
+    const std::size_t at = data.find(c.from);
+    ASSERT_NE(at, std::string::npos);
+    write("INFILE1", data.replace(at, c.from.size(), c.to));
+    EXPECT_EQ(run("-s"), 1);
+    std::vector<std::string> told;
+    for (const std::string& l : lines("OUTFIL3"))
+      if (l.find("ERROR") != std::string::npos || l.starts_with(" Error:")) told.push_back(l);
+    EXPECT_EQ(told, c.told);
+    EXPECT_EQ(last_line("OUTFIL3"), " Number of errors:            " + std::to_string(c.told.size()));
+    EXPECT_FALSE(fs::exists(dir / "OUTFIL4"));
+  }
+}
+
+// The standard coal's heating value follows from its water: another given
+// beside it is named as not taken (the coal's own, as the front end writes
+// it, is not), and the run is the run without it, its export byte for
+// byte.
+TEST_F(Engine, AHeatingValueBesideTheStandardCoalIsNamedAndNotTaken) {
+  const std::string methane = " &MEDIUM PIPE=1, TYPE='GASMIX', SPECIE='CH4', MOLFR=1.0 &END";
+  const std::string coal = " &MEDIUM PIPE=1, TYPE='FUEL', DEFAUL='STANCOAL'";
+  struct Case {
+    std::string given;
+    bool named;
+  };
+  std::vector<std::string> exports;
+  for (const Case& c : {Case{"", false}, Case{"\r\n\t\tLHV=24610", false}, Case{", LHV=30000.0", true}}) {
+    SCOPED_TRACE(c.given);
+    start_over_with("exergy");
+    std::string data = text("INFILE1");
+    write("INFILE1", data.replace(data.find(methane), methane.size(), coal + c.given + " &END"));
+    ASSERT_EQ(run("-s"), 0);
+    EXPECT_EQ(last_line("OUTFIL3"), " Calculation finished normally");
+    EXPECT_EQ(has_line("OUTFIL3", " 1.49 WARNING ---> NAMELIST &MEDIUM: PIPE =    1"), c.named);
+    EXPECT_EQ(has_line("OUTFIL3", "                 THE STANDARD COAL'S HEATING VALUE OF  24610.00 KJ/KG IS USED."),
+              c.named);
+    exports.push_back(text("OUTFIL4"));
+    EXPECT_FALSE(exports.back().empty());
+    EXPECT_EQ(exports.back(), exports.front());
+  }
+}
+
 TEST_F(Engine, MissingDataSetEndsThroughTheNormalEnd) {
   copy_example("cycle-only");
   fs::remove(dir / "INFILE1");

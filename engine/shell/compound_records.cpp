@@ -43,6 +43,9 @@ namespace vorcalc {
 namespace {
 
 constexpr std::size_t kMostParts = 20;
+// The exergy tables print a compound's number in four columns, as an
+// apparatus's: a larger one would fill its field with asterisks.
+constexpr std::int32_t kHighestNumber = 9999;
 
 struct CompoundRecord {
   std::int32_t record = 0;  // its place among the &COMPND records, from 1
@@ -113,6 +116,9 @@ void RDCMPD() {
       compound_error(r, "NO IS NOT GIVEN: GIVE THE COMPOUND A NUMBER ABOVE 0");
     else if (r.no < 1)
       compound_error(r, "NO IS NOT ABOVE 0: GIVE THE COMPOUND A NUMBER ABOVE 0");
+    else if (r.no > kHighestNumber)
+      compound_error(r, "NO IS ABOVE " + std::to_string(kHighestNumber) + ": GIVE THE COMPOUND A NUMBER UP TO " +
+                            std::to_string(kHighestNumber));
     else if (IPOSIN(pipes.APNUM, c.NAPP, r.no) != 0)
       compound_error(r, apparatus(r.no) + " HAS THE COMPOUND'S NUMBER: GIVE THE COMPOUND ONE OF ITS OWN");
     else if (std::ranges::any_of(RUNST.compounds, [&](const CompoundApparatus& o) { return o.number == r.no; }))

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/gasmix/species.h"
@@ -41,6 +42,10 @@ using corvane::runtime::write_fmt;
 
 constexpr std::string_view kFree = "XXXXXXXX";
 constexpr double kCoalHeatingValue = 24610.0;  // kJ/kg of the standard coal
+// A fuel's heating value is the heat a kilogram gives burning: one not
+// above 0 would book its combustion, and its exergy, as taking heat.
+constexpr KeyRange kHeatingValue{0.0, corvane::formats::items::kLargestEnergy, true,
+                                 "A HEATING VALUE ABOVE 0 AND UP TO 1.0E+06 KJ/KG"};
 constexpr int kLastPairByCode = 9;
 
 // The keys of one &MEDIUM group. PIPE, TYPE and MODEL carry over from the
@@ -78,6 +83,7 @@ struct MediumGroup {
     IEQN = 1;
   }
   bool estimate() const { return (ESTCM & 1) != 0; }
+  std::array<std::pair<std::string_view, double>, 2> heating_values() const { return {{{"HU", HU}, {"LHV", LHV}}}; }
   bool is(std::string_view type) const { return TYPE == type; }
   TextArray species() { return TextArray(std::span(SPECIE)); }
 };
@@ -208,6 +214,17 @@ void unknown_model(std::int32_t pipe, const Text<12>& model) {
   write_fmt(kUnitMessages, "(/,A,I3,/,A,A12,/)", " 1.37 ERROR ---> MEDIUM SPECIFICATION: PIPE = ", pipe,
             "                 UNKNOWN MODEL SPECIFIED FOR MEDALIS: ", model);
   CNTERR();
+}
+
+// The standard coal's heating value follows from its water (WAMSFR): a
+// heating value given beside it is not taken, and the run says so where it
+// is another than the one used (the front end writes the coal's own with
+// it).
+constexpr double kHeatingValuePrinted = 0.005;  // kJ/kg, half the last digit the warning prints
+void coal_heating_value_given(std::int32_t pipe, std::string_view key, double given, double used) {
+  write_fmt(kUnitMessages, "(/,A,I4,/,17X,A,' =',1PE13.5,A,/,17X,A,0PF10.2,A,/)",
+            " 1.49 WARNING ---> NAMELIST &MEDIUM: PIPE = ", pipe, key, given, " IS NOT TAKEN BESIDE DEFAUL='STANCOAL':",
+            "THE STANDARD COAL'S HEATING VALUE OF", used, " KJ/KG IS USED.");
 }
 
 void fuel_without_lhv(std::int32_t pipe) {
@@ -467,6 +484,9 @@ bool read_gas_or_fuel(MediumGroup& g, std::int32_t i, Areas& a) {
   if (fuel) {
     if (g.DEFAUL == "STANCOAL") {
       a.PIPLHV[at] = ISDEF(g.WAMSFR) ? kCoalHeatingValue / (g.WAMSFR + f32(0.9)) : kCoalHeatingValue;
+      for (const auto& [key, value] : g.heating_values())
+        if (ISDEF(value) && std::abs(value - a.PIPLHV[at]) > kHeatingValuePrinted)
+          coal_heating_value_given(g.PIPE, key, value, a.PIPLHV[at]);
     } else {
       if (!ISDEF(g.HU) && !ISDEF(g.LHV)) fuel_without_lhv(g.PIPE);
       if (ISDEF(g.HU)) a.PIPLHV[at] = g.HU;
@@ -554,17 +574,17 @@ void RDMEDI(std::int32_t nlin, std::span<const std::int32_t> PIPNUM, std::span<s
 
   MediumGroup g;
   read_pipe_groups("MEDIUM", g, nlin, PIPNUM, pipe_not_found, [&](std::int32_t i) {
-    // The state and heating values of a mixture within physics; the
-    // fractions and ratios have their own checks.
+    // The state of a mixture within physics; the fractions and ratios have
+    // their own checks.
     const std::string pipe = "PIPE " + std::to_string(g.PIPE);
     const struct {
       const char* key;
       Quantity q;
       double v;
     } given[] = {{"PMIX", Quantity::Pressure, g.PMIX}, {"TMIX", Quantity::Temperature, g.TMIX},
-                 {"HU", Quantity::Energy, g.HU},       {"LHV", Quantity::Energy, g.LHV},
-                 {"X", Quantity::Other, g.X},          {"C", Quantity::Other, g.C}};
+                 {"X", Quantity::Other, g.X}, {"C", Quantity::Other, g.C}};
     for (const auto& k : given) check_physical_range("MEDIUM", pipe, k.key, k.q, k.v, CYCCOM.EPS);
+    for (const auto& [key, value] : g.heating_values()) check_key_range("MEDIUM", pipe, key, kHeatingValue, value);
     if (g.is("GASMIX") || g.is("FUEL")) {
       unknown = read_gas_or_fuel(g, i, a) || unknown;
       return;

@@ -478,6 +478,66 @@ TEST_F(MediumRecords, WrongRecordsAreReportedAndCounted) {
   }
 }
 
+// A fuel's heating value is refused where given not above 0 (its
+// combustion would take heat); the standard coal's own value, from its
+// water, stands against one given beside it, and the run names one not
+// taken that is another. The heating value used and the message file, with the errors
+// and warnings counted.
+TEST_F(MediumRecords, HeatingValuesAreAbove0AndTheStandardCoalKeepsItsOwn) {
+  const std::string refused = "                   LIES OUTSIDE A HEATING VALUE ABOVE 0 AND UP TO 1.0E+06 KJ/KG.\r\n"
+                              "                   CORRECT THE VALUE !\r\n";
+  const std::string coal = "                 THE STANDARD COAL'S HEATING VALUE OF  24610.00 KJ/KG IS USED.\r\n\r\n";
+  struct Case {
+    std::string group;
+    double lhv;  // PIPLHV of the pipe
+    std::string text;
+    std::int32_t errors, warnings;
+  };
+  const Case cases[] = {
+      {"SPECIE='CH4', MOLFR=1.0, LHV=-50000.0", -50000.0,
+       "\r\n 1.011 ERROR ---> NAMELIST &MEDIUM: PIPE 14: LHV = -5.00000E+04\r\n" + refused, 1, 0},
+      {"SPECIE='CH4', MOLFR=1.0, LHV=0.0", 0.0,
+       "\r\n 1.011 ERROR ---> NAMELIST &MEDIUM: PIPE 14: LHV =  0.00000E+00\r\n" + refused, 1, 0},
+      {"SPECIE='CH4', MOLFR=1.0, LHV=-1", -1.0,
+       "\r\n 1.011 ERROR ---> NAMELIST &MEDIUM: PIPE 14: LHV = -1.00000E+00\r\n" + refused, 1, 0},
+      {"SPECIE='CH4', MOLFR=1.0, HU=0.0, LHV=50000.0", 50000.0,
+       "\r\n 1.011 ERROR ---> NAMELIST &MEDIUM: PIPE 14: HU =  0.00000E+00\r\n" + refused, 1, 0},
+      {"SPECIE='CH4', MOLFR=1.0, LHV=1.00001E6", 1.00001e6,
+       "\r\n 1.011 ERROR ---> NAMELIST &MEDIUM: PIPE 14: LHV =  1.00001E+06\r\n" + refused, 1, 0},
+      {"SPECIE='CH4', MOLFR=1.0, LHV=1.0E-3", 1.0e-3, "", 0, 0},
+      {"SPECIE='CH4', MOLFR=1.0, HU=1.0E6", 1.0e6, "", 0, 0},
+      {"DEFAUL='STANCOAL'", 24610.0, "", 0, 0},
+      {"DEFAUL='STANCOAL', LHV=24610", 24610.0, "", 0, 0},  // as the front end writes it
+      {"DEFAUL='STANCOAL', LHV=30000.0", 24610.0,
+       "\r\n 1.49 WARNING ---> NAMELIST &MEDIUM: PIPE =   14\r\n"
+       "                 LHV =  3.00000E+04 IS NOT TAKEN BESIDE DEFAUL='STANCOAL':\r\n" + coal,
+       0, 1},
+      {"DEFAUL='STANCOAL', WAMSFR=0.1, HU=20000.0, LHV=30000.0", 24610.0 / (0.1 + f32(0.9)),
+       "\r\n 1.49 WARNING ---> NAMELIST &MEDIUM: PIPE =   14\r\n"
+       "                 HU =  2.00000E+04 IS NOT TAKEN BESIDE DEFAUL='STANCOAL':\r\n" + coal +
+           "\r\n 1.49 WARNING ---> NAMELIST &MEDIUM: PIPE =   14\r\n"
+           "                 LHV =  3.00000E+04 IS NOT TAKEN BESIDE DEFAUL='STANCOAL':\r\n" + coal,
+       0, 2},
+      {"DEFAUL='STANCOAL', LHV=-5.0", 24610.0,
+       "\r\n 1.011 ERROR ---> NAMELIST &MEDIUM: PIPE 14: LHV = -5.00000E+00\r\n" + refused +
+           "\r\n 1.49 WARNING ---> NAMELIST &MEDIUM: PIPE =   14\r\n"
+           "                 LHV = -5.00000E+00 IS NOT TAKEN BESIDE DEFAUL='STANCOAL':\r\n" + coal,
+       1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.group);
+    RSTCNT();
+    units().close(13);
+    std::filesystem::remove(dir / "OUTFIL3");
+    ASSERT_EQ(units().open(13, (dir / "OUTFIL3").string(), OpenStatus::Unknown), 0);
+    read(" &MEDIUM PIPE=14, TYPE='FUEL', " + c.group + " /");
+    EXPECT_EQ(messages(), c.text);
+    EXPECT_EQ(NERRS(), c.errors);
+    EXPECT_EQ(NWRNS(), c.warnings);
+    EXPECT_DOUBLE_EQ(piplhv[3], c.lhv);
+  }
+}
+
 TEST_F(MediumRecords, UnknownTypeListsEveryChoice) {
   read(" &MEDIUM PIPE=14, SOURCE='DUPONT', TYPE='R999' /");
   EXPECT_EQ(NERRS(), 1);

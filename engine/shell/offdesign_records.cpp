@@ -81,6 +81,20 @@ constexpr KeyRange kRadiation{0.0, items::kLargestOther, false, "A RADIATION CON
 constexpr KeyRange kPressureRatio{1.0, items::kLargestOther, true, "A PRESSURE RATIO ABOVE 1 AND UP TO 1.0E+10"};
 constexpr KeyRange kSpeed{0.0, items::kLargestOther, true, "A PERCENTAGE ABOVE 0 AND UP TO 1.0E+10"};
 
+// The ranges of a pipe's design data. The off-design loss is DESDPF scaled
+// by the square of the flow over DESMAS and by the volume over DESSV: a
+// design flow or volume not above 0 leaves no loss to scale, and a
+// negative loss would raise the pressure along the pipe.
+struct DesignValue {
+  std::string_view key;
+  KeyRange range;
+};
+constexpr DesignValue kPipeDesign[] = {
+    {"DESMAS", {0.0, items::kLargestFlow, true, "A FLOW ABOVE 0 AND UP TO 1.0E+06 KG/S"}},
+    {"DESSV", {0.0, items::kLargestOther, true, "A SPECIFIC VOLUME ABOVE 0 AND UP TO 1.0E+10 M3/KG"}},
+    {"DESDPF", {0.0, items::kLargestDifference, false, "A PRESSURE LOSS FROM 0 TO 1.0E+04 BAR"}},
+};
+
 template <class T>
 T& cell(std::span<T> m, std::int32_t ld, std::int32_t i, std::int32_t j) {
   return m[static_cast<std::size_t>(j - 1) * static_cast<std::size_t>(ld) + static_cast<std::size_t>(i - 1)];
@@ -298,13 +312,14 @@ void RDODPI() {
   corvane::runtime::units().rewind(kUnitInput);
 
   std::int32_t pipe = 0;
-  double desmas = 0.0, dessv = 0.0, desdpf = 0.0;
+  std::array<double, std::size(kPipeDesign)> design{};  // DESMAS, DESSV, DESDPF
   NamelistGroup group(fmt::group::kOffDesignPipe);
-  group.bind("PIPE", pipe).bind("DESMAS", desmas).bind("DESSV", dessv).bind("DESDPF", desdpf);
+  group.bind("PIPE", pipe);
+  for (std::size_t k = 0; k < design.size(); ++k) group.bind(kPipeDesign[k].key, design[k]);
   std::int32_t n = 0;
   for (std::int32_t record = 1; record <= nlin; ++record) {
     pipe = kNotGivenInt;
-    desmas = dessv = desdpf = kNotGivenPreset;
+    design.fill(kNotGivenPreset);
     const auto unreadable = [&] {
       write_fmt(kUnitMessages,
                 "(/' 1.130 ERROR   ---> NAMELIST &ODPIPE'/"
@@ -341,13 +356,21 @@ void RDODPI() {
       CNTERR();
       continue;
     }
+    // Given values outside their ranges are named, and the record not taken.
+    const std::string place = "PIPE " + std::to_string(pipe);
+    bool in_range = true;
+    for (std::size_t k = 0; k < design.size(); ++k) {
+      const DesignValue& d = kPipeDesign[k];
+      in_range = check_key_range(group.name(), place, d.key, d.range, design[k]) && in_range;
+    }
+    if (!in_range) continue;
     const std::int32_t i = LSTPOS(pipnum, nlin, pipe);
     if (ISDEF(cell(pdfdat, nlin, i, 1))) {
       write_fmt(kUnitMessages,
                 "(/' 1.134 WARNING ---> NAMELIST &ODPIPE PIPE = ',I3/"
                 "20X,'TOTAL PRESSURE LOSS IN PIPE ALREADY SPECIFIED IN &EXCOND!'/20X,'NAMELIST IGNORED.'/)",
                 pipe);
-    } else if (!ISDEF(desmas) || !ISDEF(dessv) || !ISDEF(desdpf)) {
+    } else if (!std::ranges::all_of(design, ISDEF)) {
       write_fmt(kUnitMessages,
                 "(/' 1.135 WARNING ---> NAMELIST &ODPIPE PIPE = ',I3/"
                 "20X,'VARIABLES DESMAS, DESSV AND DESDPF MUST ALL BE SPECIFIED !'/20X,'NAMELIST IGNORED.'/)",
@@ -358,9 +381,8 @@ void RDODPI() {
                 "20X,'ONLY THE FIRST NAMELIST FOR THIS PIPE WILL BE USED.'/)",
                 pipe);
     } else {
-      cell(pipodd, nlin, i, 1) = desmas;
-      cell(pipodd, nlin, i, 2) = dessv;
-      cell(pipodd, nlin, i, 3) = desdpf;
+      for (std::size_t k = 0; k < design.size(); ++k)
+        cell(pipodd, nlin, i, static_cast<std::int32_t>(k + 1)) = design[k];
       continue;
     }
   }

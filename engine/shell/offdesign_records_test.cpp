@@ -269,25 +269,104 @@ TEST_F(OffDesignRecords, EachUnreadablePipeRecordIsToldAndTheReadingGoesOn) {
 }
 
 // Between readable records, each unreadable one is told with the count of
-// the records read before it, and the records after it are taken.
+// the records read before it, and the records after it are taken: a quote
+// opened where a number is due fails its record alone, whether a later
+// record closes it or the file ends inside it.
 TEST_F(OffDesignRecords, AnUnreadablePipeRecordLeavesTheOthers) {
-  plant(0,
-        " &ODPIPE PIPE=11,DESMAS=10.0,DESSV=0.001,DESDPF=0.5 &END\r\n"
-        " &ODPIPE PIPE=12,DESMAS=NaN &END\r\n"
-        " &ODPIPE PIPE=18,DESMAS=5.5,DESSV=12.25,DESDPF=0.02 &END\r\n");
-  auto pdf = WORKAR.reals(cPDFDAT);
-  std::ranges::fill(pdf, kNotGivenPreset);
-  RDODPI();
-  finish();
-  EXPECT_EQ(NERRS(), 1);
-  EXPECT_TRUE(CYCCOM.ODPFLG);
-  const auto odd = WORKAR.reals(cPIPODD);
-  EXPECT_EQ(odd[0], 10.0);
-  EXPECT_FALSE(ISDEF(odd[1]));
-  EXPECT_EQ(odd[7], 5.5);
-  EXPECT_EQ(messages(), (std::vector<std::string>{"", " 1.130 ERROR   ---> NAMELIST &ODPIPE",
-                                                  "                    AN ILLEGAL VARIABLE APPEARED IN THE   2th NAMELIST &ODPIPE !",
-                                                  "                    NAMELIST IGNORED.", ""}));
+  const std::string pipe11 = " &ODPIPE PIPE=11,DESMAS=10.0,DESSV=0.001,DESDPF=0.5 &END\r\n";
+  const std::string pipe18 = " &ODPIPE PIPE=18,DESMAS=5.5,DESSV=12.25,DESDPF=0.02 &END\r\n";
+  struct Case {
+    std::string records;
+    std::vector<const char*> told;  // the count in each 1.130
+  };
+  const Case cases[] = {
+      {pipe11 + " &ODPIPE PIPE=12,DESMAS=NaN &END\r\n" + pipe18, {"2th"}},
+      {pipe11 + " &ODPIPE PIPE=12, DESMAS='1.0, DESSV=0.01, DESDPF=0.1 &END\r\n" + pipe18, {"2th"}},
+      // The quote that the second record's would have run to is a fault
+      // of its own record.
+      {pipe11 + " &ODPIPE PIPE=12, DESSV=\"0.01, DESMAS=1.0 &END\r\n" + pipe18 +
+           " &ODPIPE PIPE=13, DESMAS=1.0, DESSV=0.01, DESDPF=0.1 \" &END\r\n",
+       {"2th", "3th"}},
+      {pipe11 + pipe18 + " &ODPIPE PIPE=12, DESMAS='1.0, DESSV=0.01, DESDPF=0.1 &END\r\n", {"3th"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.records);
+    fresh_folder();
+    plant(0, c.records);
+    auto pdf = WORKAR.reals(cPDFDAT);
+    std::ranges::fill(pdf, kNotGivenPreset);
+    RDODPI();
+    finish();
+    const auto odd = WORKAR.reals(cPIPODD);
+    EXPECT_EQ(odd[0], 10.0);
+    EXPECT_FALSE(ISDEF(odd[1]));
+    EXPECT_FALSE(ISDEF(odd[2]));
+    EXPECT_EQ(odd[7], 5.5);
+    EXPECT_TRUE(CYCCOM.ODPFLG);
+    std::vector<std::string> told;
+    for (const char* n : c.told)
+      told.insert(told.end(), {"", " 1.130 ERROR   ---> NAMELIST &ODPIPE",
+                               std::string("                    AN ILLEGAL VARIABLE APPEARED IN THE   ") + n +
+                                   " NAMELIST &ODPIPE !",
+                               "                    NAMELIST IGNORED.", ""});
+    EXPECT_EQ(messages(), told);
+    EXPECT_EQ(NERRS(), static_cast<std::int32_t>(c.told.size()));
+  }
+}
+
+// A given design value outside its range is named with its pipe (1.011)
+// and counted, and the record is not taken: a design flow or specific
+// volume not above 0, a design loss below 0. A value not given (the
+// marker, written or left out) is no such value.
+TEST_F(OffDesignRecords, PipeDesignValuesOutsideTheirRangesAreRefusedByName) {
+  const std::string flow = "                   LIES OUTSIDE A FLOW ABOVE 0 AND UP TO 1.0E+06 KG/S.";
+  const std::string volume = "                   LIES OUTSIDE A SPECIFIC VOLUME ABOVE 0 AND UP TO 1.0E+10 M3/KG.";
+  const std::string loss = "                   LIES OUTSIDE A PRESSURE LOSS FROM 0 TO 1.0E+04 BAR.";
+  const std::string correct = "                   CORRECT THE VALUE !";
+  struct Case {
+    const char* values;
+    std::vector<std::string> messages;
+    std::int32_t errors;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"DESMAS=0.0,DESSV=0.01,DESDPF=0.1",
+       {"", " 1.011 ERROR ---> NAMELIST &ODPIPE: PIPE 11: DESMAS =  0.00000E+00", flow, correct}, 1, false},
+      {"DESMAS=-1.0,DESSV=0.01,DESDPF=0.1",
+       {"", " 1.011 ERROR ---> NAMELIST &ODPIPE: PIPE 11: DESMAS = -1.00000E+00", flow, correct}, 1, false},
+      {"DESMAS=1.0,DESSV=0.0,DESDPF=0.1",
+       {"", " 1.011 ERROR ---> NAMELIST &ODPIPE: PIPE 11: DESSV =  0.00000E+00", volume, correct}, 1, false},
+      {"DESMAS=1.0,DESSV=-0.01,DESDPF=0.1",
+       {"", " 1.011 ERROR ---> NAMELIST &ODPIPE: PIPE 11: DESSV = -1.00000E-02", volume, correct}, 1, false},
+      {"DESMAS=1.0,DESSV=0.01,DESDPF=-0.5",
+       {"", " 1.011 ERROR ---> NAMELIST &ODPIPE: PIPE 11: DESDPF = -5.00000E-01", loss, correct}, 1, false},
+      {"DESMAS=-1.0,DESDPF=-0.5",
+       {"", " 1.011 ERROR ---> NAMELIST &ODPIPE: PIPE 11: DESMAS = -1.00000E+00", flow, correct, "",
+        " 1.011 ERROR ---> NAMELIST &ODPIPE: PIPE 11: DESDPF = -5.00000E-01", loss, correct},
+       2, false},
+      {"DESMAS=1.0E-6,DESSV=1.0E-6,DESDPF=0.0", {}, 0, true},
+      {"DESMAS=1.0E6,DESSV=0.01,DESDPF=1.0E4", {}, 0, true},
+      {"DESMAS=-8888.8,DESSV=0.01,DESDPF=0.1",
+       {"", " 1.135 WARNING ---> NAMELIST &ODPIPE PIPE =  11",
+        "                    VARIABLES DESMAS, DESSV AND DESDPF MUST ALL BE SPECIFIED !",
+        "                    NAMELIST IGNORED.", ""},
+       0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.values);
+    fresh_folder();
+    plant(0, std::string(" &ODPIPE PIPE=11,") + c.values + " &END\r\n" +
+                 " &ODPIPE PIPE=18,DESMAS=5.5,DESSV=12.25,DESDPF=0.02 &END\r\n");
+    auto pdf = WORKAR.reals(cPDFDAT);
+    std::ranges::fill(pdf, kNotGivenPreset);
+    RDODPI();
+    finish();
+    EXPECT_EQ(messages(), c.messages);
+    EXPECT_EQ(NERRS(), c.errors);
+    const auto odd = WORKAR.reals(cPIPODD);
+    EXPECT_EQ(ISDEF(odd[0]), c.taken);
+    EXPECT_EQ(odd[7], 5.5);
+  }
 }
 
 }  // namespace

@@ -30,12 +30,9 @@ InputStatus read_list_values(RecordCursor& cursor, std::span<T> values) {
     const int c = cursor.peek();
     if (c == RecordCursor::kEndOfFile) return InputStatus::EndOfFile;
     if (c == '/') break;
-    const ScanStatus scan = read_list_value(cursor, false, value);
-    if (scan == ScanStatus::EndOfFile) return InputStatus::EndOfFile;
-    if (scan == ScanStatus::Error) return InputStatus::Error;
+    if (read_list_value(cursor, false, Due::Number, value) == ScanStatus::Error) return InputStatus::Error;
     const std::size_t end = std::min(values.size(), at.next() + static_cast<std::size_t>(value.repeat));
     if (value.kind != ListValue::Kind::Null) {
-      if (value.kind == ListValue::Kind::Quoted) return InputStatus::Error;
       for (std::size_t i = at.next(); i < end; ++i) {
         if (!parse_number(value.text, 0, values[i])) return InputStatus::Error;
       }

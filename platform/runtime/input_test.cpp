@@ -33,6 +33,7 @@ TEST_F(Input, ListDirectedIntegersOverRecords) {
       "9,,10 / 11\n"
       " 2*3 99 98 97\n"
       " &MEDIUM\tPIPE=5\n"
+      "7 '8 9\n"
       "1 2 3 4 5\n"
       "1 2 3\n");
   struct Case { InputStatus status; std::array<std::int32_t, 5> n; };
@@ -42,6 +43,7 @@ TEST_F(Input, ListDirectedIntegersOverRecords) {
       {InputStatus::Ok, {9, -7, 10, -7, -7}},
       {InputStatus::Ok, {3, 3, 99, 98, 97}},
       {InputStatus::Error, {-7, -7, -7, -7, -7}},
+      {InputStatus::Error, {7, -7, -7, -7, -7}},  // a quote left open takes no record after it
       {InputStatus::Ok, {1, 2, 3, 4, 5}},
       {InputStatus::EndOfFile, {1, 2, 3, -7, -7}},
   };
@@ -62,6 +64,7 @@ TEST(InputList, ValuesFromOneRecord) {
       {"1 2", InputStatus::EndOfFile, {1, 2, 0}},
       {"1 TWO 3", InputStatus::Error, {1, 0, 0}},
       {"1 '2' 3", InputStatus::Error, {1, 0, 0}},
+      {"1 '2 3", InputStatus::Error, {1, 0, 0}},
   };
   for (const Case& c : cases) {
     std::array<double, 3> x{};

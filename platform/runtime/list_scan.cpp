@@ -66,14 +66,33 @@ bool ends_value(int c, bool namelist) {
 
 bool is_quote(int c) { return c == '\'' || c == '"'; }
 
+// The record's rest from the opening quote at its start on, as the data
+// set shows it.
+std::string as_given(std::string_view rest) {
+  return std::string(rest.substr(0, rest.find_last_not_of(" \t\r") + 1));
+}
+
+// A quoted text where a number is due, named as far as its record shows
+// it; the cursor stays on the quote.
+ScanStatus text_for_number(RecordCursor& cursor, std::string& text) {
+  const std::string_view rest = cursor.rest();
+  const std::size_t close = rest.find(rest.front(), 1);
+  text = close == std::string_view::npos ? as_given(rest) : std::string(rest.substr(1, close - 1));
+  return ScanStatus::Error;
+}
+
 // A quoted text may run over record ends, which add nothing to it; a
 // doubled quote stands for one.
 ScanStatus read_quoted(RecordCursor& cursor, bool namelist, std::string& text) {
+  const std::string opened = as_given(cursor.rest());
   const int quote = cursor.peek();
   cursor.advance();
   for (;;) {
     const int c = cursor.peek();
-    if (c == RecordCursor::kEndOfFile) return ScanStatus::EndOfFile;
+    if (c == RecordCursor::kEndOfFile) {
+      text = opened;
+      return ScanStatus::Error;
+    }
     cursor.advance();
     if (c == RecordCursor::kEndOfRecord) continue;
     if (c == quote) {
@@ -82,12 +101,14 @@ ScanStatus read_quoted(RecordCursor& cursor, bool namelist, std::string& text) {
     }
     text += static_cast<char>(c);
   }
-  return ends_value(cursor.peek(), namelist) ? ScanStatus::Ok : ScanStatus::Error;
+  if (ends_value(cursor.peek(), namelist)) return ScanStatus::Ok;
+  text.clear();  // the text is whole; what follows it is wrong
+  return ScanStatus::Error;
 }
 
 }  // namespace
 
-ScanStatus read_list_value(RecordCursor& cursor, bool namelist, ListValue& value) {
+ScanStatus read_list_value(RecordCursor& cursor, bool namelist, Due due, ListValue& value) {
   value = ListValue{};
   std::string& text = value.text;
   int c = cursor.peek();
@@ -105,7 +126,7 @@ ScanStatus read_list_value(RecordCursor& cursor, bool namelist, ListValue& value
   }
   if (text.empty() && is_quote(c)) {
     value.kind = ListValue::Kind::Quoted;
-    return read_quoted(cursor, namelist, text);
+    return due == Due::Number ? text_for_number(cursor, text) : read_quoted(cursor, namelist, text);
   }
   value.kind = ListValue::Kind::Plain;
   while (!ends_value(c, namelist)) {

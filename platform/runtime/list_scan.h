@@ -82,10 +82,22 @@ class ListPosition {
   bool after_value_ = false;
 };
 
-enum class ScanStatus { Ok, EndOfFile, Error };
+enum class ScanStatus { Ok, Error };
+
+// What the item the value goes to takes: a number (an integer, a real or a
+// logical) or a text.
+enum class Due { Number, Text };
 
 // Reads one value starting at the cursor (on a character that is not a
 // separator). In namelist input "&", "$" and "!" end a plain value too.
-ScanStatus read_list_value(RecordCursor& cursor, bool namelist, ListValue& value);
+//
+// A quote where a number is due is an error at once, the cursor left on
+// it: a text read on to its closing quote would take in the records up to
+// the next quote of the file, and the groups among them with it. So is the
+// end of the file inside a quoted text: a quote left open, not the end of
+// the data. Either way the quoted value's text is what the error can name:
+// the text closed within its record, else the record's rest from the
+// opening quote on (empty where the fault is what follows a whole text).
+ScanStatus read_list_value(RecordCursor& cursor, bool namelist, Due due, ListValue& value);
 
 }  // namespace corvane::runtime

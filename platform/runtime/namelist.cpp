@@ -260,9 +260,11 @@ class NamelistGroup::Reader {
           (is_letter(c) && key_follows())) {
         return Step::Next;
       }
-      const ScanStatus scan = read_list_value(cursor_, true, value);
-      if (scan == ScanStatus::EndOfFile) return stop(NamelistStatus::EndOfFile);
-      if (scan == ScanStatus::Error) return stop(fail("bad value for " + binding.key));
+      const Due due = binding.kind == NamelistKind::Text ? Due::Text : Due::Number;
+      if (read_list_value(cursor_, true, due, value) == ScanStatus::Error) {
+        const bool named = value.kind == ListValue::Kind::Quoted && !value.text.empty();
+        return stop(fail("bad value for " + binding.key + (named ? ": " + value.text : "")));
+      }
       const auto repeat = static_cast<std::size_t>(value.repeat);
       if (at.next() + repeat > binding.count) return stop(fail("too many values for " + binding.key));
       if (value.kind != ListValue::Kind::Null) {
@@ -288,36 +290,36 @@ class NamelistGroup::Reader {
     return i < rest.size() && (rest[i] == '=' || rest[i] == '(');
   }
 
+  // A quoted value reaches texts only (the scan refuses it for the others).
   static bool store(const Binding& binding, std::size_t index, const ListValue& value) {
     std::byte* at = binding.storage + index * binding.size;
-    const bool quoted = value.kind == ListValue::Kind::Quoted;
     switch (binding.kind) {
       case NamelistKind::Integer: {
         std::int32_t v = 0;
-        if (quoted || !parse_int32(value.text, v)) return false;
+        if (!parse_int32(value.text, v)) return false;
         std::memcpy(at, &v, sizeof v);
         return true;
       }
       case NamelistKind::Real8: {
         double v = 0;
-        if (quoted || !parse_real(value.text, 0, v)) return false;
+        if (!parse_real(value.text, 0, v)) return false;
         std::memcpy(at, &v, sizeof v);
         return true;
       }
       case NamelistKind::Real4: {
         float v = 0;
-        if (quoted || !parse_real(value.text, 0, v)) return false;
+        if (!parse_real(value.text, 0, v)) return false;
         std::memcpy(at, &v, sizeof v);
         return true;
       }
       case NamelistKind::Logical: {
         std::int32_t v = 0;
-        if (quoted || !parse_logical(value.text, v)) return false;
+        if (!parse_logical(value.text, v)) return false;
         std::memcpy(at, &v, sizeof v);
         return true;
       }
       case NamelistKind::Text:
-        if (!quoted) return false;
+        if (value.kind != ListValue::Kind::Quoted) return false;
         assign_text({reinterpret_cast<char*>(at), binding.size}, value.text);
         return true;
     }

@@ -29,7 +29,10 @@
 //   the key or more values than it holds make the read fail; the unit is
 //   then left after the end of that group, so the next read goes on from
 //   there. A group that another "&" start interrupts ends before it.
-// - A file that ends inside a group reads as end of file.
+// - A quote where a number or logical is due is an error at once, and so is
+//   a file that ends inside a quoted text: either would else take in the
+//   groups after it unseen. A file that ends inside a group otherwise
+//   reads as end of file.
 //
 // Storage: each key is bound to `count` consecutive elements of one kind.
 // Several keys may be bound to the same storage, or to overlapping parts

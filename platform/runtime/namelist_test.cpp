@@ -451,6 +451,93 @@ TEST_F(Namelist, CommentsAmongTheValues) {
   }
 }
 
+// A quote where a number, a logical or a text is due, each group followed
+// by sound ones: a quote where a number or logical is due fails its group
+// at once, and the next read finds the group after it; a text closed only
+// in a later record fails its group and takes in the records it ran over.
+// Expected from testdata/namelist_open_quotes.f90, but for its last group,
+// whose text runs into the end of the file: there the reader fails the
+// group (and names the quote as given) where that program reads the end of
+// the file.
+TEST_F(Namelist, QuotesLeftOpenFailTheirGroupOnly) {
+  data_set(
+      " &ODPIPE PIPE=1, DESMAS=1.0, DESSV=0.01, DESDPF=0.1 &END\r\n"
+      " &ODPIPE PIPE=2, DESMAS='1.0, DESSV=0.02, DESDPF=0.2 &END\r\n"
+      " &ODPIPE PIPE=3, DESMAS=3.0, DESSV=0.03, DESDPF=0.3 &END\r\n"
+      " &ODPIPE PIPE=4, DESSV=\"0.04 &END\r\n"
+      " &ODPIPE PIPE='5, DESMAS=5.0 &END\r\n"
+      " &ODPIPE PIPE=6, DESMAS=1*'6.0 &END\r\n"
+      " &ODPIPE PIPE=7, DESMAS='7.0', DESSV=0.07 &END\r\n"
+      " &ODPIPE PIPE=8, DESMAS=8.0, DESSV=0.08,\r\n"
+      "   DESDPF='0.8\r\n"
+      " &ODPIPE PIPE=9, DESMAS=9.0, DESSV=0.09, DESDPF=0.9 &END\r\n"
+      " &MEDIUM PIPE=1, TYPE='GASMIX' &END\r\n"
+      " &MEDIUM PIPE=2, ESTCM='T &END\r\n"
+      " &MEDIUM PIPE=3, TYPE='FUEL &END\r\n"
+      " &MEDIUM PIPE=4, TYPE='WATERSTM' &END\r\n"
+      " &MEDIUM PIPE=5, TYPE='GASMIX' &END\r\n"
+      " &MEDIUM PIPE=6, TYPE='FUEL &END\r\n");
+  std::int32_t pipe = 0, estcm = 0;
+  std::array<double, 3> design{};
+  Text<8> type;
+  NamelistGroup odpipe("ODPIPE"), medium("MEDIUM");
+  odpipe.bind("PIPE", pipe).bind("DESMAS", design[0]).bind("DESSV", design[1]).bind("DESDPF", design[2]);
+  medium.bind("PIPE", pipe).bind("TYPE", type).bind_logical("ESTCM", estcm);
+
+  struct Read {
+    NamelistStatus status;
+    std::int32_t pipe;
+    std::array<double, 3> design;
+    const char* says;  // what the error names
+  };
+  const Read odpipe_reads[] = {
+      {NamelistStatus::Found, 1, {1.0, 0.01, 0.1}, ""},
+      {NamelistStatus::Error, 2, {-1, -1, -1}, "bad value for DESMAS: '1.0, DESSV=0.02, DESDPF=0.2 &END"},
+      {NamelistStatus::Found, 3, {3.0, 0.03, 0.3}, ""},
+      {NamelistStatus::Error, 4, {-1, -1, -1}, "bad value for DESSV: \"0.04 &END"},
+      {NamelistStatus::Error, -1, {-1, -1, -1}, "bad value for PIPE: '5, DESMAS=5.0 &END"},
+      {NamelistStatus::Error, 6, {-1, -1, -1}, "bad value for DESMAS: '6.0 &END"},
+      {NamelistStatus::Error, 7, {-1, -1, -1}, "bad value for DESMAS: 7.0"},
+      {NamelistStatus::Error, 8, {8.0, 0.08, -1}, "bad value for DESDPF: '0.8"},
+      {NamelistStatus::Found, 9, {9.0, 0.09, 0.9}, ""},
+      {NamelistStatus::EndOfFile, -1, {-1, -1, -1}, ""},
+  };
+  for (const Read& r : odpipe_reads) {
+    SCOPED_TRACE(r.pipe);
+    pipe = -1;
+    design.fill(-1);
+    ASSERT_EQ(odpipe.read(kUnit), r.status) << odpipe.error();
+    EXPECT_EQ(pipe, r.pipe);
+    EXPECT_EQ(design, r.design);
+    EXPECT_EQ(odpipe.error(), r.says);
+  }
+
+  units().rewind(kUnit);
+  struct MediumRead {
+    NamelistStatus status;
+    std::int32_t pipe;
+    const char* type;
+    const char* says;
+  };
+  const MediumRead medium_reads[] = {
+      {NamelistStatus::Found, 1, "GASMIX", ""},
+      {NamelistStatus::Error, 2, "-", "bad value for ESTCM: 'T &END"},
+      {NamelistStatus::Error, 3, "-", "bad value for TYPE"},  // "FUEL &END &MEDIUM PIPE=4, TYPE=", then WATERSTM
+      {NamelistStatus::Found, 5, "GASMIX", ""},
+      {NamelistStatus::Error, 6, "-", "bad value for TYPE: 'FUEL &END"},
+      {NamelistStatus::EndOfFile, -1, "-", ""},
+  };
+  for (const MediumRead& r : medium_reads) {
+    SCOPED_TRACE(r.pipe);
+    pipe = -1;
+    type.assign("-");
+    ASSERT_EQ(medium.read(kUnit), r.status) << medium.error();
+    EXPECT_EQ(pipe, r.pipe);
+    EXPECT_EQ(type.view(), Text<8>(r.type).view());
+    EXPECT_EQ(medium.error(), r.says);
+  }
+}
+
 TEST_F(Namelist, ArraysOfTexts) {
   data_set(" &MEDIUM\tSPECIE='N2', 'O2', \r\n\t\t2*'AR', SPECIE(5)=\"CO2\"  &END\r\n");
   std::array<Text<8>, 6> specie;
