@@ -101,9 +101,9 @@ TEST_F(Products, TheListingAndTheExergyDiagramNameTheSameProducts) {
         if (band.Border && band.To == node.Number && rows.contains(band.From) && media.contains(medium.at(band.Pipe)))
           brought -= rows.at(band.From).power;
       // Figures of two decimals, and the diagram's of eight digits.
-      EXPECT_NEAR(node.Produced, delivered, 0.02 + 1e-7 * delivered);
-      EXPECT_GE(node.Entering, brought - 0.02);
-      produced += node.Produced > 0;
+      EXPECT_NEAR(node.Produced(), delivered, 0.02 + 1e-7 * delivered);
+      EXPECT_GE(node.Entering(), brought - 0.02);
+      produced += node.Produced() > 0;
     }
     EXPECT_EQ(produced, static_cast<int>(c.products.size()));
   }

@@ -2,18 +2,22 @@
 // listing prints in the same run, cell for cell: every row in its order,
 // its section, number, name and TYPE, TOTAL, POWER/HEAT, LOSSES, share and
 // efficiencies as the listing prints them, "-" where the export holds the
-// not-given marker, the TOTAL of each row marked "1)", and the TOTAL line. The plants: the two examples with an environment of
+// not-given marker, the TOTAL of each row marked "1)", how it books a
+// stream at the plant's border, and the TOTAL line. The plants: the two examples with an environment of
 // their own, and with the standard one the combined cycle (a compound),
 // the shift reactor (heat taken in from outside), the absorption chiller
 // (products delivered), the ammonia-water loop (a pipe whose loss the
 // table leaves out) and the coal gasification (elements the environment
-// lacks, so that balance rows marked "1)" follow).
+// lacks, so that balance rows marked "1)" follow); and the steam plant at
+// 1000 bar and the condensing Rankine plant at 2.05 bar, whose cooling
+// water has negative exergy (a source's stream lost, a sink's brought in).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -107,21 +111,32 @@ std::vector<ListedRow> ListedRows(const std::vector<std::string>& listing) {
   return rows;
 }
 
+// The standard environment, and ENV1's composition at 1000 bar and at 20
+// degC and 2.05 bar, where the steam plant's and the condensing Rankine
+// plant's cooling water, at 2 bar, has negative exergy.
+constexpr const char* kStandard = " &ENVIRN DEFAUL='ENV1', HEAVAL=1 &END";
+constexpr const char* kAt1000Bar =
+    " &ENVIRN PRESS=1000.0, TEMP=25.0, HEAVAL=1, SPECIE='AR','CO2','H2O','N2','O2', "
+    "MOLFR=0.009,0.0003,0.0312,0.7565,0.203 &END";
+constexpr const char* kAbove2Bar =
+    " &ENVIRN PRESS=2.05, TEMP=20.0, HEAVAL=1, SPECIE='AR','CO2','H2O','N2','O2', "
+    "MOLFR=0.009,0.0003,0.0312,0.7565,0.203 &END";
+
 struct Plant {
   const char* example;
-  bool standard_environment;  // its own &ENVIRN (if any) replaced by ENV1
+  const char* environment;  // replaces its own &ENVIRN (if any); none: its own
 };
 
 struct ExergyRows : corvane::end_to_end::Engine {
   void RunWithEnvironment(const Plant& p) {
     start_over_with(p.example);
     std::string data = text("INFILE1");
-    if (p.standard_environment) {
-      const std::string standard = " &ENVIRN DEFAUL='ENV1', HEAVAL=1 &END";
+    if (p.environment) {
+      const std::string record = p.environment;
       if (const std::size_t at = data.find(" &ENVIRN"); at != std::string::npos)
-        data.replace(at, data.find("&END", at) + 4 - at, standard);
+        data.replace(at, data.find("&END", at) + 4 - at, record);
       else
-        data.insert(data.find(" @ EOF DS"), standard + "\r\n");
+        data.insert(data.find(" @ EOF DS"), record + "\r\n");
     }
     write("INFILE1", data);
     ASSERT_EQ(run("-s"), 0);
@@ -147,11 +162,33 @@ void ExpectCell(const float* value, const Cell& cell, const char* what) {
   EXPECT_NEAR(*value, listed, rounding + 1e-9 + 6e-8 * std::fabs(listed)) << cell.text;
 }
 
+// How the listing books a row: a sink's or source's stream at the plant's
+// border (TYPE 10 under "MEDIUM TO/FROM ENVIRONMENT") lost where it stands
+// under LOSSES, brought in where its POWER/HEAT is taken in, delivered
+// where given off; a fuel and every other row not at all. A stream whose
+// figures print as 0.00 does not say.
+std::optional<corvane::formats::BorderBooking> ListedBooking(const ListedRow& row) {
+  using corvane::formats::BorderBooking;
+  if (row.section != code::kEnvironmentRows || row.type != "10") return BorderBooking::None;
+  const double power = std::strtod(row.power.text.c_str(), nullptr), loss = std::strtod(row.loss.text.c_str(), nullptr);
+  if (loss > 0) return BorderBooking::Lost;
+  if (power < 0) return BorderBooking::BroughtIn;
+  if (power > 0) return BorderBooking::Delivered;
+  return std::nullopt;
+}
+
 TEST_F(ExergyRows, EveryRowOfTheExportIsTheListings) {
-  const Plant plants[] = {{"exergy", false},       {"steam-plant-exergy", false}, {"combined-cycle", true},
-                          {"shift-reactor", true}, {"absorption-chiller", true},  {"ammonia-water-loop", true},
-                          {"coal-gasification", true}};
+  const Plant plants[] = {{"exergy", nullptr},
+                          {"steam-plant-exergy", nullptr},
+                          {"combined-cycle", kStandard},
+                          {"shift-reactor", kStandard},
+                          {"absorption-chiller", kStandard},
+                          {"ammonia-water-loop", kStandard},
+                          {"coal-gasification", kStandard},
+                          {"steam-plant-exergy", kAt1000Bar},
+                          {"rankine-condenser", kAbove2Bar}};
   int sections[5] = {}, balances = 0;
+  int bookings[5] = {};
   for (const Plant& p : plants) {
     SCOPED_TRACE(p.example);
     ASSERT_NO_FATAL_FAILURE(RunWithEnvironment(p));
@@ -180,6 +217,12 @@ TEST_F(ExergyRows, EveryRowOfTheExportIsTheListings) {
       ExpectCell(row->FloatOf(code::kExergyEfficiency1, 0), want.efficiency1, "efficiency 1");
       ExpectCell(row->FloatOf(code::kExergyEfficiency2, 0), want.efficiency2, "efficiency 2");
       ExpectCell(row->FloatOf(code::kExergyBalanceTotal, 0), want.balance, "1) TOTAL");
+      const std::int32_t* booking = row->IntOf(code::kExergyBooking, 0);
+      ASSERT_NE(booking, nullptr);
+      if (const auto listed_booking = ListedBooking(want)) {
+        EXPECT_EQ(*booking, static_cast<int>(*listed_booking)) << "booking";
+      }
+      ++bookings[*booking];
       ++sections[want.section];
       balances += want.balance.Number();
     }
@@ -198,6 +241,12 @@ TEST_F(ExergyRows, EveryRowOfTheExportIsTheListings) {
   EXPECT_GT(sections[code::kEnvironmentRows], 0);
   EXPECT_EQ(sections[code::kTotalRow], static_cast<int>(std::size(plants)));
   EXPECT_GT(balances, 0);
+  // Streams brought in, lost and delivered; a sink or source inside a
+  // compound has no row.
+  using corvane::formats::BorderBooking;
+  for (const BorderBooking b : {BorderBooking::BroughtIn, BorderBooking::Lost, BorderBooking::Delivered})
+    EXPECT_GT(bookings[static_cast<int>(b)], 0) << static_cast<int>(b);
+  EXPECT_EQ(bookings[static_cast<int>(BorderBooking::Inner)], 0);
 }
 
 }  // namespace

@@ -111,6 +111,14 @@ TEST_F(SystemSectionFields, TheReaderTakesBackEveryFieldTheWriterPutsInTheSectio
   for (const xs::Field* line : {&xs::kGrossPower, &xs::kAuxiliaryPower}) EXPECT_TRUE(has(system, line->code));
   for (const int code : xs::kEfficiencyLines)
     for (int i = 0; i < xs::kEfficiencyValues; ++i) EXPECT_TRUE(has(system, code, i)) << code << " " << i;
+  // Every row of the exergy table: its values and its booking at the border.
+  const auto rows = static_cast<int>(plant.exergy_rows.size());
+  ASSERT_GT(rows, 0);
+  for (int r = 0; r < rows; ++r) {
+    const nerida::TAResult* row = system->Get(nerida::code::kExergyRow, r);
+    for (const xs::Field& f : xs::kExergyRowValues) EXPECT_TRUE(has(row, f.code)) << r << " " << f.code;
+    EXPECT_TRUE(has(row, nerida::code::kExergyBooking)) << r;
+  }
 }
 
 // Every TYPE the engine builds has its row, so no type's record goes

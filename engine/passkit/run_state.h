@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/runtime/text.h"
+#include "shared/formats/result_codes.h"
 #include "engine/passkit/pass_entries.h"
 
 namespace vorcalc {
@@ -76,13 +77,16 @@ std::int32_t compound_of(std::span<const CompoundApparatus> compounds, std::int3
 // pipe); TOTAL, POWER/HEAT and LOSSES in kW; the loss's share and the two
 // efficiencies in per cent; and the TOTAL of the "1)" row from the states.
 // A value the listing prints as "-", or a "1)" row it does not print, is
-// the not-given marker.
+// the not-given marker. `booking` says how a stream at the plant's border
+// is booked (brought in, lost or delivered), so that a reader draws it so
+// rather than guess it from the figures' signs.
 struct ExergyRow {
   std::int32_t section = 0, number = 0;
   corvane::runtime::Text<12> name;
   std::int32_t type = 0;
   double total = 0.0, power = 0.0, loss = 0.0, share = 0.0;
   double efficiency1 = 0.0, efficiency2 = 0.0, balance = 0.0;
+  corvane::formats::BorderBooking booking = corvane::formats::BorderBooking::None;
 };
 
 struct RunState {

@@ -15,6 +15,7 @@
 #include "engine/passkit/pass_entries.h"
 #include "engine/passkit/views.h"
 #include "shared/formats/messages.h"
+#include "shared/formats/result_codes.h"
 
 namespace vorcalc {
 
@@ -110,8 +111,8 @@ struct CompoundExergy {
 // is so at or above 0, and the total loss is the input less what is
 // delivered. `Inner` is a sink or source within a compound apparatus:
 // no border, its exergy booked into the compound's loss; `None` any other
-// apparatus.
-enum class BorderBooking : std::uint8_t { None, BroughtIn, Lost, Delivered, Inner };
+// apparatus. The export carries it on each row of the exergy table.
+using BorderBooking = corvane::formats::BorderBooking;
 
 // The plant's totals, kW: the exergy brought in (by streams at the
 // plant's border, fuel, heat taken in from outside and the power that

@@ -200,7 +200,8 @@ class TableRows {
     } else if (!at_plant_edge(type) && fuel(i)) {
       tot = w = -(item(i, kEXFUEL) * item(i, kDELM));
     }
-    add({code::kEnvironmentRows, at(d_.APNUM, i), name(i), type, tot, w, loss, 0.0, kNotGiven, kNotGiven, kNotGiven},
+    add({code::kEnvironmentRows, at(d_.APNUM, i), name(i), type, tot, w, loss, 0.0, kNotGiven, kNotGiven, kNotGiven,
+         border(i)},
         pct);
   }
 

@@ -2,16 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/results/testdata_file.h"
 #include "engine/base/marker.h"
 #include "engine/passkit/solver_fixture.h"
+#include "shared/formats/result_codes.h"
 
 namespace vorcalc::exergy_tables_test {
 namespace {
 
+namespace code = corvane::formats::code;
 using testing_support::expected;
 
 // Water, a gas, a fuel of LHV 42000 kJ/kg (its chemical exergy estimated
@@ -126,6 +129,32 @@ TEST_F(Apparatus, AProductIsDeliveredNotLost) {
             std::string::npos);
   EXPECT_NE(text.find("|                 TOTAL:      |     -83413.50 |     -85650.00 |       2236.50 |     2.24     |"),
             std::string::npos);
+}
+
+// The exported rows carry the booking of the stream each stands for: the
+// stack's lost, the air's brought in, the boiler's fuel and the rows of
+// the apparatus, the pipes and the total none, as a reader is to draw
+// them whatever the figures' signs.
+TEST_F(Apparatus, TheExportedRowsCarryTheBorderBooking) {
+  d.border[3] = BorderBooking::Delivered;
+  struct Case {
+    std::int32_t section, number;
+    BorderBooking booking;
+  };
+  const Case cases[] = {{code::kEnvironmentRows, 4, BorderBooking::Delivered},
+                        {code::kEnvironmentRows, 5, BorderBooking::BroughtIn},
+                        {code::kEnvironmentRows, 1, BorderBooking::None},
+                        {code::kApparatusRows, 2, BorderBooking::None},
+                        {code::kPipeRows, 12, BorderBooking::None},
+                        {code::kTotalRow, 0, BorderBooking::None}};
+  const std::vector<ExergyRow> rows = exported_rows(exergy_table_rows(d, pl.data()));
+  for (const Case& c : cases) {
+    const auto row = std::ranges::find_if(rows, [&](const ExergyRow& r) {
+      return r.section == c.section && r.number == c.number;
+    });
+    ASSERT_NE(row, rows.end()) << c.section << " " << c.number;
+    EXPECT_EQ(row->booking, c.booking) << c.section << " " << c.number;
+  }
 }
 
 }  // namespace

@@ -98,7 +98,8 @@ TEST_F(Sections, SmallPlantApparatusRecords) {
 // - the exergy table's booking: the cooling water leaving taken for the
 //   product, the exergy brought in and the total loss as the exergy stage
 //   left them; then the table's rows as the listing printed them, the
-//   not-given marker where it printed "-" or no "1)" row.
+//   not-given marker where it printed "-" or no "1)" row, each with its
+//   booking at the border (the stack's stream lost, 2; the others none).
 TEST_F(Sections, SmallPlantSystemSection) {
   SmallPlant plant;
   plant.product[8] = true;
@@ -121,11 +122,11 @@ TEST_F(Sections, SmallPlantSystemSection) {
                 "  1,   19,0.3800630000E+05,0.2587880000E+05",
                 "    3",
                 " 1,   12,TURBINE     ,  3,0.1324750000E+05,0.1212750000E+05,0.1120000000E+04,0.2946879859E+01,"
-                "0.9100000000E+02,0.9500000000E+02,-.8888800000E+04",
+                "0.9100000000E+02,0.9500000000E+02,-.8888800000E+04, 0",
                 " 2,    1,PIPE        ,  0,0.1000000000E+03,0.0000000000E+00,0.1000000000E+03,0.2631142732E+00,"
-                "-.8888800000E+04,-.8888800000E+04,0.1005000000E+03",
+                "-.8888800000E+04,-.8888800000E+04,0.1005000000E+03, 0",
                 " 3,   16,STACK       , 10,0.1500000000E+04,0.0000000000E+00,0.1500000000E+04,0.3946714097E+01,"
-                "-.8888800000E+04,-.8888800000E+04,-.8888800000E+04",
+                "-.8888800000E+04,-.8888800000E+04,-.8888800000E+04, 2",
             }));
   EXPECT_EQ(plant.apclas, (std::vector<std::int32_t>{0, 0, 1, 13, 3, 5, 4, 4, 5}));
 }
@@ -270,7 +271,7 @@ TEST_F(Sections, SuppliersConsumersAndEfficiencies) {
       {"a name's comma would shift the row's fields", [](SmallPlant& p) { p.exergy_rows[2].name = "STACK,EAST"; },
        "", 2, 1,
        " 3,   16,STACK;EAST  , 10,0.1500000000E+04,0.0000000000E+00,0.1500000000E+04,0.3946714097E+01,"
-       "-.8888800000E+04,-.8888800000E+04,-.8888800000E+04"},
+       "-.8888800000E+04,-.8888800000E+04,-.8888800000E+04, 2"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -283,6 +283,7 @@ void Section::exergy_rows() {
     r_.add(xs::kExergyRowHead, row.section, row.number, f::exportfile::export_name(row.name.view()), row.type);
     fields(xs::kExergyRowValues, {row.total, row.power, row.loss, row.share, row.efficiency1, row.efficiency2,
                                   row.balance});
+    r_.add(xs::kExergyRowBooking, static_cast<std::int32_t>(row.booking));
     r_.write(unit_);
   }
 }

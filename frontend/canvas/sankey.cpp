@@ -79,12 +79,20 @@ std::vector<QString> BalanceLines(int number, const document::TSankeyNode& node)
   };
   const std::pair<const char*, float> pipes[] = {{"in", node.In}, {"out", node.Out}};
   for (const auto& [name, value] : pipes) lines.push_back(line(name, value));
-  const std::pair<TBandKind, float> without[] = {{TBandKind::Supplied, node.Supplied},   {TBandKind::Entering, node.Entering},
-                                                 {TBandKind::Delivered, node.Delivered}, {TBandKind::Produced, node.Produced},
-                                                 {TBandKind::Leaving, node.Leaving},     {TBandKind::LostLeaving, node.LostLeaving},
-                                                 {TBandKind::Loss, node.Loss}};
-  for (const auto& [kind, value] : without)
-    if (std::fabs(value) >= LeastShown) lines.push_back(line(BandName(kind), value));
+  const auto named = [&](TBandKind kind, const std::string& crossing, float value) {
+    if (std::fabs(value) >= LeastShown) lines.push_back(line(FlowName(kind, crossing).c_str(), value));
+  };
+  // What comes in, then what goes out; each stream across the plant's
+  // border as its band names it.
+  const auto streams = [&](bool entering) {
+    for (const document::TBorderFlow& flow : node.Border)
+      if ((flow.Kind == document::TBorderKind::Entering) == entering) named(BandKind(flow.Kind), flow.Name, flow.Value);
+  };
+  named(TBandKind::Supplied, {}, node.Supplied);
+  streams(true);
+  named(TBandKind::Delivered, {}, node.Delivered);
+  streams(false);
+  named(TBandKind::Loss, {}, node.Loss);
   return lines;
 }
 

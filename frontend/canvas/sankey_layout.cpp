@@ -47,7 +47,7 @@ bool Shown(float value) { return std::fabs(value) >= LeastShown; }
 
 std::string Text(const TSankeyShape& shape) {
   const std::string value = Kilowatts(shape.Value);
-  if (shape.Kind != TBandKind::Pipe) return std::string(BandName(shape.Kind)) + ": " + value;
+  if (shape.Kind != TBandKind::Pipe) return FlowName(shape.Kind, shape.Crossing) + ": " + value;
   return std::to_string(shape.Pipe) + shape.Label + ": " + value;
 }
 
@@ -674,6 +674,34 @@ std::vector<QPointF> Turns(const std::vector<QPointF>& corners) {
 // A label's place before it is measured: its centre.
 QRectF Centred(QPointF centre) { return {centre, QSizeF(0, 0)}; }
 
+// What flows into and out of a box without a pipe.
+float WithoutPipeIn(const document::TSankeyNode& node) { return node.Supplied + node.Entering(); }
+float WithoutPipeOut(const document::TSankeyNode& node) {
+  return node.Delivered + node.Produced() + node.Leaving() + node.LostLeaving() + node.Loss;
+}
+
+// A flow without a pipe at a box, as one band: its kind, its value and
+// the sink or source a border stream crosses at.
+struct TFlow {
+  TBandKind Kind;
+  float Value;
+  std::string Crossing;
+};
+
+// A box's flows without a pipe of the kinds, in their order: its power or
+// heat, then each stream across the plant's border, one band a stream
+// (the energy diagram's netted streams one band a kind).
+std::vector<TFlow> Flows(const document::TSankeyNode& node, std::initializer_list<TBandKind> kinds) {
+  std::vector<TFlow> flows;
+  for (const TBandKind kind : kinds) {
+    if (kind == TBandKind::Supplied) flows.push_back({kind, node.Supplied, {}});
+    if (kind == TBandKind::Delivered) flows.push_back({kind, node.Delivered, {}});
+    for (const document::TBorderFlow& flow : node.Border)
+      if (BandKind(flow.Kind) == kind) flows.push_back({kind, flow.Value, flow.Name});
+  }
+  return flows;
+}
+
 }  // namespace
 
 std::string Kilowatts(double value) {
@@ -702,6 +730,36 @@ const char* BandName(TBandKind kind) {
       break;
   }
   return "";
+}
+
+TBandKind BandKind(document::TBorderKind kind) {
+  switch (kind) {
+    case document::TBorderKind::Entering:
+      return TBandKind::Entering;
+    case document::TBorderKind::Leaving:
+      return TBandKind::Leaving;
+    case document::TBorderKind::Produced:
+      return TBandKind::Produced;
+    case document::TBorderKind::LostLeaving:
+      break;
+  }
+  return TBandKind::LostLeaving;
+}
+
+std::string FlowName(TBandKind kind, const std::string& crossing) {
+  if (crossing.empty()) return BandName(kind);
+  // Its sink or source says where it crosses the plant's border; the label
+  // keeps short, as a wide plant's labels must fit the window it opens in.
+  switch (kind) {
+    case TBandKind::Entering:
+      return crossing + " entering";
+    case TBandKind::Leaving:
+      return crossing + " leaving";
+    case TBandKind::LostLeaving:
+      return crossing + " lost leaving";
+    default:
+      return crossing + " " + BandName(kind);
+  }
 }
 
 bool RunsThrough(const TSankeyShape& band, const QRectF& label) { return Crosses(Figure(band), label); }
@@ -752,27 +810,28 @@ std::vector<TSankeyShape> TSankeyLayout::Shapes(const std::map<int, TBoxPlace>& 
     TBody body{number, rect, l + (node ? width(node->Loss) : 0) + ChannelClearance};
     if (node && frames[number].Quarters == 0) {
       const double top = rect.top() + BoxMargin;
-      const double open =
-          Side(number, false) - node->Delivered - node->Produced - node->Leaving - node->LostLeaving - node->Loss;
+      const double open = Side(number, false) - WithoutPipeOut(*node);
       if (Side(number, false) - open >= LeastShown)
         body.OpenRight = {top + open * Scale - BoxMargin, rect.bottom() + body.Below};
-      if (node->Supplied + node->Entering >= LeastShown)
-        body.OpenLeft = {top - BoxMargin, top + (node->Supplied + node->Entering) * Scale + BoxMargin};
+      if (WithoutPipeIn(*node) >= LeastShown)
+        body.OpenLeft = {top - BoxMargin, top + WithoutPipeIn(*node) * Scale + BoxMargin};
     }
     bodies.push_back(body);
     bodyOf[number] = rect;
   }
   TLanes lanes;
 
-  // What enters without a pipe comes first, from the left.
+  // What enters without a pipe comes first, from the left: what the box
+  // is supplied with, then each stream entering the plant there.
   for (const document::TSankeyNode& node : Read.Boxes) {
     if (!boxes.contains(node.Number)) continue;
     const TFrame& f = frames[node.Number];
-    for (const auto& [kind, value] : {std::pair{TBandKind::Supplied, node.Supplied}, {TBandKind::Entering, node.Entering}}) {
+    for (const TFlow& flow : Flows(node, {TBandKind::Supplied, TBandKind::Entering})) {
+      const float value = flow.Value;
       if (value < LeastShown) continue;
       const double w = width(value), y = left[node.Number];
       left[node.Number] += w;
-      TSankeyShape s{kind, 0, {}, node.Number, value, float(w), float(w),
+      TSankeyShape s{flow.Kind, 0, {}, node.Number, flow.Crossing, value, float(w), float(w),
                      f.At(-h - l, y), f.At(-h, y), {}, {}, Centred(f.At(-h - l, y + w / 2)), f.Turn({-1, 0}), {}};
       s.Outline = {f.At(-h - l, y), f.At(-h, y), f.At(-h, y + w), f.At(-h - l, y + w), f.At(-h - l + 10, y + w / 2)};
       for (const double k : {0.25, 0.5, 0.75}) s.LabelAlong.push_back(f.At(-h - l * (1 - k), y + w / 2));
@@ -826,7 +885,7 @@ std::vector<TSankeyShape> TSankeyLayout::Shapes(const std::map<int, TBoxPlace>& 
       const std::vector<QPointF> corners = Turns(Round(from, to, std::max(w0, w1), out, in, bodies, lanes));
       path = Ribbon(Rounded(corners, std::max(w0, w1) / 2 + LaneGap), w0, w1, losing);
     }
-    TSankeyShape s{TBandKind::Pipe, band.Pipe, band.Label, 0, losing ? band.End : band.Value, float(w0), float(w1),
+    TSankeyShape s{TBandKind::Pipe, band.Pipe, band.Label, 0, {}, losing ? band.End : band.Value, float(w0), float(w1),
                    from, to, {}, {}, {}, {}, {}};
     s.From = band.From;
     s.To = band.To;
@@ -835,7 +894,7 @@ std::vector<TSankeyShape> TSankeyLayout::Shapes(const std::map<int, TBoxPlace>& 
     s.LabelAlong = path.Along;
     shapes.push_back(s);
     if (losing) {
-      TSankeyShape loss{TBandKind::Loss, band.Pipe, band.Label, 0, lost, float(w0 - w1), float(w0 - w1),
+      TSankeyShape loss{TBandKind::Loss, band.Pipe, band.Label, 0, {}, lost, float(w0 - w1), float(w0 - w1),
                         path.Loss.front(), path.Loss[1], path.Loss, {}, Centred(path.LossLabel), path.LossAway, {}};
       loss.From = band.From;
       loss.To = band.To;
@@ -846,12 +905,13 @@ std::vector<TSankeyShape> TSankeyLayout::Shapes(const std::map<int, TBoxPlace>& 
   for (const document::TSankeyNode& node : Read.Boxes) {
     if (!boxes.contains(node.Number)) continue;
     const TFrame& f = frames[node.Number];
-    for (const auto& [kind, value] : {std::pair{TBandKind::Delivered, node.Delivered}, {TBandKind::Produced, node.Produced},
-                                      {TBandKind::Leaving, node.Leaving}, {TBandKind::LostLeaving, node.LostLeaving}}) {
+    for (const TFlow& flow :
+         Flows(node, {TBandKind::Delivered, TBandKind::Produced, TBandKind::Leaving, TBandKind::LostLeaving})) {
+      const float value = flow.Value;
       if (value < LeastShown) continue;
       const double w = width(value), y = right[node.Number];
       right[node.Number] += w;
-      TSankeyShape s{kind, 0, {}, node.Number, value, float(w), float(w),
+      TSankeyShape s{flow.Kind, 0, {}, node.Number, flow.Crossing, value, float(w), float(w),
                      f.At(h, y), f.At(h + l, y), {}, {}, Centred(f.At(h + l + 10, y + w / 2)), f.Turn({1, 0}), {}};
       s.Outline = {f.At(h, y), f.At(h + l, y), f.At(h + l + 10, y + w / 2), f.At(h + l, y + w), f.At(h, y + w)};
       for (const double k : {0.75, 0.5, 0.25}) s.LabelAlong.push_back(f.At(h + l * k, y + w / 2));
@@ -863,7 +923,7 @@ std::vector<TSankeyShape> TSankeyLayout::Shapes(const std::map<int, TBoxPlace>& 
       // Its label stands below the arrow, centred under its point: a small
       // loss is a thin line that points at its label and stops above it.
       const double bottom = y + l + std::max(w, w / 2 + 8);
-      TSankeyShape s{TBandKind::Loss, 0, {}, node.Number, node.Loss, float(w), float(w), f.At(h, y), f.At(h + l, y + l),
+      TSankeyShape s{TBandKind::Loss, 0, {}, node.Number, {}, node.Loss, float(w), float(w), f.At(h, y), f.At(h + l, y + l),
                      {}, {}, Centred(f.At(h + l + 8, bottom)), f.Turn({0, 1}), {}};
       s.Outline = {f.At(h, y), f.At(h + l, y + l), f.At(h + l + 8, y + l + w / 2 + 8), f.At(h + l, y + l + w),
                    f.At(h, y + w)};
@@ -887,10 +947,7 @@ double TSankeyLayout::Side(int number, bool in) const {
     if (in && band.To == number) sum += std::fabs(band.End);
     if (!in && band.From == number) sum += std::fabs(band.Value);
   }
-  if (const document::TSankeyNode* node = Read.Box(number)) {
-    sum += in ? node->Supplied + node->Entering
-              : node->Delivered + node->Produced + node->Leaving + node->LostLeaving + node->Loss;
-  }
+  if (const document::TSankeyNode* node = Read.Box(number)) sum += in ? WithoutPipeIn(*node) : WithoutPipeOut(*node);
   return sum;
 }
 
@@ -901,8 +958,8 @@ double TSankeyLayout::Unexplained(int number) const {
     if (band.From == number) out += band.Value;
   }
   if (const document::TSankeyNode* node = Read.Box(number)) {
-    in += node->Supplied + node->Entering;
-    out += node->Delivered + node->Produced + node->Leaving + node->LostLeaving + node->Loss;
+    in += WithoutPipeIn(*node);
+    out += WithoutPipeOut(*node);
   }
   return in - out;
 }

@@ -3,7 +3,9 @@
 // what it is supplied with and what enters the plant there, then the
 // connections that end there) and what flows out down its right side (the
 // connections that start there, then what it delivers, produces and lets
-// leave the plant, used or lost, then its loss), from 20 units below its top. A box
+// leave the plant, used or lost, then its loss), from 20 units below its top;
+// every stream across the plant's border that the diagram names (by its
+// sink or source) is a band of its own. A box
 // turned by a right angle turns its sides with it. A connection's band
 // runs as a smooth curve from its place at the source to its place at the
 // target, unless that curve would pass over or under another box: between
@@ -44,6 +46,12 @@ enum class TBandKind { Pipe, Supplied, Entering, Delivered, Produced, Leaving, L
 
 // What a band without a pipe is called in its label.
 const char* BandName(TBandKind kind);
+// The kind of band a flow across the plant's border is drawn as.
+TBandKind BandKind(document::TBorderKind kind);
+// A band without a pipe as its label and a box's balance name it: its
+// kind ("entering the plant"), or a border stream's sink or source (or
+// part) and how it crosses there ("11 lost leaving").
+std::string FlowName(TBandKind kind, const std::string& crossing);
 
 // The least flow a label tells from none, its last digit: a smaller one
 // has no band and no label.
@@ -57,6 +65,9 @@ struct TSankeyShape {
   int Pipe = 0;       // the first pipe of a connection's band
   std::string Label;  // and its further pipes, "+%d" each
   int Box = 0;        // the box a band of the other kinds belongs to
+  // A stream across the plant's border: its sink or source (or the part of
+  // a compound) it crosses at; empty where the streams are netted.
+  std::string Crossing;
   float Value = 0;    // kW, signed: a connection's flow at its entrance,
                       // or at its exit when its pipes lose on the way
   float StartWidth = 0, EndWidth = 0;

@@ -59,6 +59,62 @@ TEST(SankeyLayout, BandsAreAsWideAsTheirFlowsAndStackDownTheSides) {
   EXPECT_DOUBLE_EQ(Find(shapes, TBandKind::Delivered, 3)->StartWidth, 48);
 }
 
+// A combustor (1) takes in fuel from source 11 (800 kW) and air from
+// source 12 (200 kW), gives 600 kW by pipe 7 to a boiler (2), loses 250
+// kW and lets 150 kW of flue gas leave, lost, to sink 13; the boiler's
+// cooling water enters from source 14 with negative exergy, lost (50 kW).
+// Each stream is a band of its own, in the order of its flows, as wide as
+// its figure, labelled by its sink or source and how it crosses there;
+// a flow of netted streams (the energy diagram's) by its kind alone.
+TEST(SankeyLayout, EveryStreamAcrossTheBorderIsABandOfItsOwn) {
+  using document::TBorderKind;
+  TSankeyDiagram flows;
+  flows.Connections = {{7, 1, 2, 600, 600, {}}};
+  flows.Boxes = {{.Number = 1, .Out = 600, .Loss = 250}, {.Number = 2, .In = 600, .Delivered = 550}};
+  flows.Boxes[0].Border = {{TBorderKind::Entering, 800, "11"},
+                           {TBorderKind::Entering, 200, "12"},
+                           {TBorderKind::LostLeaving, 150, "13"}};
+  flows.Boxes[1].Border = {{TBorderKind::LostLeaving, 50, "14"}};
+  const TSankeyLayout layout(flows);
+  ASSERT_DOUBLE_EQ(layout.UnitsPerKW(), TSankeyLayout::LargestBand / 1000);
+  const std::vector<TSankeyShape> shapes = layout.Shapes({{1, {{0, 0}, 200}}, {2, {{400, 0}, 200}}});
+  struct Case {
+    int box;
+    const char* crossing;
+    TBandKind kind;
+    double top, width;
+    const char* text;
+  };
+  // Box 1's left side from its top room down, fuel then air; its right
+  // side pipe 7 (96 units), then the flue gas, then its loss.
+  const Case cases[] = {{1, "11", TBandKind::Entering, -80, 128, "11 entering: 800 kW"},
+                        {1, "12", TBandKind::Entering, -80 + 128, 32, "12 entering: 200 kW"},
+                        {1, "13", TBandKind::LostLeaving, -80 + 96, 24, "13 lost leaving: 150 kW"},
+                        {2, "14", TBandKind::LostLeaving, -80 + 88, 8, "14 lost leaving: 50 kW"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto band = std::ranges::find_if(
+        shapes, [&](const TSankeyShape& s) { return s.Box == c.box && s.Crossing == c.crossing; });
+    ASSERT_NE(band, shapes.end());
+    EXPECT_EQ(band->Kind, c.kind);
+    EXPECT_DOUBLE_EQ(band->Start.y(), c.top);
+    EXPECT_DOUBLE_EQ(band->StartWidth, c.width);
+    EXPECT_EQ(band->Text, c.text);
+  }
+  EXPECT_DOUBLE_EQ(Find(shapes, TBandKind::Loss, 1)->Start.y(), -80 + 96 + 24);
+  EXPECT_EQ(std::ranges::count(shapes, TBandKind::Entering, &TSankeyShape::Kind), 2);
+
+  // Netted, the two streams are one band named by its kind.
+  flows.Boxes[0].Border = {};
+  for (const float value : {800.0f, 200.0f}) flows.Boxes[0].Add({TBorderKind::Entering, value, {}});
+  flows.Boxes[0].Add({TBorderKind::LostLeaving, 150, {}});
+  const std::vector<TSankeyShape> netted =
+      TSankeyLayout(flows).Shapes({{1, {{0, 0}, 200}}, {2, {{400, 0}, 200}}});
+  ASSERT_EQ(std::ranges::count(netted, TBandKind::Entering, &TSankeyShape::Kind), 1);
+  EXPECT_DOUBLE_EQ(Find(netted, TBandKind::Entering, 1)->StartWidth, 160);
+  EXPECT_EQ(Find(netted, TBandKind::Entering, 1)->Text, "entering the plant: 1000 kW");
+}
+
 TEST(SankeyLayout, BandsFollowTheirBoxesAndLeaveOutThoseWithout) {
   const TSankeyLayout layout(Plant());
   std::map<int, TBoxPlace> boxes{{1, {{0, 0}, 340}}, {2, {{400, 100}, 340}}};

@@ -13,6 +13,7 @@
 #include "frontend/gasturbine/gas_turbine.h"
 #include "platform/outside/nerida/calculation_results.h"
 #include "platform/outside/nerida/exergy_rows.h"
+#include "platform/outside/nerida/numbers.h"
 #include "platform/outside/nerida/result_codes.h"
 #include "shared/formats/apparatus.h"
 #include "shared/formats/apparatus_catalogue.h"
@@ -112,17 +113,38 @@ TWithoutPipe EnergyWithoutPipe(const nerida::TAResult* own) {
   return flows;
 }
 
+// How the exergy table books a row at the plant's border: as the engine
+// booked it, or, in a file written before the export carried that, as its
+// figures show (the engine puts a lost stream's exergy under LOSSES, one
+// brought in under POWER/HEAT below 0, one delivered above 0).
+formats::BorderBooking BookingOf(const nerida::TExergyRow& row) {
+  if (row.Booking) return *row.Booking;
+  if (row.Loss > 0) return formats::BorderBooking::Lost;
+  return row.PowerHeat < 0 ? formats::BorderBooking::BroughtIn : formats::BorderBooking::Delivered;
+}
+
+// What a border stream's band is named by: its sink's or source's number,
+// or, for a compound's part (a gas turbine's air and fuel), which the user
+// knows by no number of its own, the name the compound gave it.
+std::string BorderName(nerida::TCalculationResults& results, int number) {
+  const auto* own = dynamic_cast<const nerida::TAResultCombination*>(results.Get(lookup::kApparatus, number));
+  const std::string* name = own && !own->ShownToUser() ? own->TextOf(code::kApparatusName, 0) : nullptr;
+  return name ? std::string(nerida::Trimmed(*name)) : std::to_string(number);
+}
+
 // The exergy diagram draws what the engine's exergy table books, row for
 // row: at an apparatus's or compound's box its row's POWER/HEAT (delivered,
 // or supplied where taken in: a drive, heat from outside) and its loss;
 // under "MEDIUM TO/FROM ENVIRONMENT" the fuel of a fired apparatus,
-// supplied, and each stream at the plant's border at the box its pipe
-// reaches: what a source brings in entering, what a sink takes out
-// produced where the table delivers it and lost where it loses it. A
-// gas turbine's air and fuel sources, its own parts, bring theirs into its
-// box. A border sink or source of several pipes, which the table books as
-// an apparatus, lets each of its streams enter or leave lost at its box.
-// Nothing is netted: a stream in and one out stay two bands.
+// supplied, and each stream at the plant's border, a flow of its own at
+// the box its pipe reaches, as the table booked it: brought in, it enters
+// (what its POWER/HEAT takes in); lost, it leaves lost (its LOSSES), a
+// source's stream of negative exergy as well as a sink's stream; delivered,
+// it leaves as the product (its POWER/HEAT). A gas turbine's air and fuel
+// sources, its own parts, bring theirs into its box. A border sink or
+// source of several pipes, which the table books as an apparatus, lets each
+// of its streams enter or leave lost at its box. Nothing is netted: two
+// streams at one box stay two flows.
 void BookExergyRows(nerida::TCalculationResults& results, const std::vector<nerida::TExergyRow>& rows,
                     const std::vector<TSankeyBand>& bands, const std::vector<int>& border,
                     std::vector<TSankeyNode>& nodes) {
@@ -146,22 +168,35 @@ void BookExergyRows(nerida::TCalculationResults& results, const std::vector<neri
     }
     if (row.Section != nerida::TExergySection::Environment) continue;
     booked.push_back(row.Number);
+    TBorderFlow flow{.Name = BorderName(results, row.Number)};
+    switch (BookingOf(row)) {
+      case formats::BorderBooking::BroughtIn:
+        flow.Kind = TBorderKind::Entering, flow.Value = static_cast<float>(-row.PowerHeat);
+        break;
+      case formats::BorderBooking::Lost:
+        flow.Kind = TBorderKind::LostLeaving, flow.Value = static_cast<float>(row.Loss);
+        break;
+      case formats::BorderBooking::Delivered:
+        flow.Kind = TBorderKind::Produced, flow.Value = static_cast<float>(row.PowerHeat);
+        break;
+      case formats::BorderBooking::None:
+      case formats::BorderBooking::Inner:
+        continue;
+    }
     for (const nerida::TAResult* pipe : pipes) {
       const int from = Integer(pipe, code::kFromApparatus, 0), to = Integer(pipe, code::kToApparatus, 0);
-      if (TSankeyNode* box = from == row.Number ? node(results.ShownApparatus(to)) : nullptr)
-        box->Entering -= static_cast<float>(row.PowerHeat);
-      if (TSankeyNode* box = to == row.Number ? node(results.ShownApparatus(from)) : nullptr) {
-        box->Produced += static_cast<float>(row.PowerHeat);
-        box->LostLeaving += static_cast<float>(row.Loss);
-      }
+      if (from != row.Number && to != row.Number) continue;
+      if (TSankeyNode* box = node(results.ShownApparatus(from == row.Number ? to : from))) box->Add(flow);
     }
   }
   for (const TSankeyBand& band : bands) {
     const auto unbooked = [&](int number) {
       return std::ranges::find(border, number) != border.end() && std::ranges::find(booked, number) == booked.end();
     };
-    if (TSankeyNode* box = unbooked(band.From) ? node(band.To) : nullptr) box->Entering += band.End;
-    if (TSankeyNode* box = unbooked(band.To) ? node(band.From) : nullptr) box->LostLeaving += band.Start;
+    if (TSankeyNode* box = unbooked(band.From) ? node(band.To) : nullptr)
+      box->Add({TBorderKind::Entering, band.End, std::to_string(band.From)});
+    if (TSankeyNode* box = unbooked(band.To) ? node(band.From) : nullptr)
+      box->Add({TBorderKind::LostLeaving, band.Start, std::to_string(band.To)});
   }
 }
 
@@ -177,6 +212,25 @@ const nerida::TAResult* ApparatusRow(nerida::TCalculationResults& results, int n
 }
 
 }  // namespace
+
+void TSankeyNode::Add(TBorderFlow flow) {
+  if (flow.Name.empty()) {
+    const auto netted = std::ranges::find_if(
+        Border, [&](const TBorderFlow& f) { return f.Kind == flow.Kind && f.Name.empty(); });
+    if (netted != Border.end()) {
+      netted->Value += flow.Value;
+      return;
+    }
+  }
+  Border.push_back(std::move(flow));
+}
+
+float TSankeyNode::Crossing(TBorderKind kind) const {
+  float sum = 0;
+  for (const TBorderFlow& flow : Border)
+    if (flow.Kind == kind) sum += flow.Value;
+  return sum;
+}
 
 const TSankeyNode* TSankeyFlows::Node(int apparatus) const {
   const auto at = std::ranges::find(Nodes, apparatus, &TSankeyNode::Number);
@@ -254,9 +308,9 @@ TSankeyFlows ReadSankeyFlows(nerida::TCalculationResults* results, TSankeyQuanti
       const auto& [in, out] = flow;
       const float net = in - out;
       if (net > 0)
-        node.Entering += net;
+        node.Add({TBorderKind::Entering, net, {}});
       else
-        (producer && in != 0 ? node.Produced : node.Leaving) -= net;
+        node.Add({producer && in != 0 ? TBorderKind::Produced : TBorderKind::Leaving, -net, {}});
     }
     const TWithoutPipe without = EnergyWithoutPipe(ApparatusRow(*results, number));
     const float scale = std::max({node.In, node.Out, without.Fuel, std::fabs(without.Power)});

@@ -38,7 +38,10 @@
 // apparatus that a production function names (the data set's &PROFUN)
 // that also enters there across the border (the water raised to steam) is
 // produced, netted against it. In the exergy diagram nothing is netted:
-// what enters and what leaves are bands of their own, as the table's rows.
+// every stream is a flow of its own, named by its sink or source, and
+// goes as the engine booked its row (brought in: entering; lost: lost
+// leaving, whether its sink or source takes it out or brings it in;
+// delivered: produced).
 //
 // A gas turbine is one box: in the exergy diagram its air and fuel, whose
 // sources are its own parts, enter it across the plant's border, it gives
@@ -46,6 +49,7 @@
 // exhaust, and loses the rest.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "shared/formats/result_codes.h"
@@ -68,6 +72,22 @@ struct TSankeyBand {
   bool Border = false;  // enters or leaves the plant: no band of its own
 };
 
+// How a stream crosses the plant's border at a box: entering, leaving,
+// leaving as the plant's product, or leaving lost (exergy diagram).
+enum class TBorderKind { Entering, Leaving, Produced, LostLeaving };
+
+// A flow across the plant's border at a box, by streams without a band of
+// their own: in the exergy diagram one stream, named by its sink or
+// source; in the energy diagram the streams of one kind netted, unnamed.
+struct TBorderFlow {
+  TBorderKind Kind = TBorderKind::Entering;
+  float Value = 0;  // kW
+  // Its sink's or source's number, or the name a compound gave its part
+  // (a gas turbine's air and fuel), which the user knows by no number;
+  // empty where streams are netted.
+  std::string Name;
+};
+
 struct TSankeyNode {
   int Number = 0;  // the apparatus's; once grouped, the box's
   float In = 0;         // by the pipes that end here
@@ -75,12 +95,18 @@ struct TSankeyNode {
   float Loss = 0;       // lost, never below 0
   float Delivered = 0;  // power or heat given off
   float Supplied = 0;   // power or heat taken up
-  float Entering = 0;   // across the plant's border, by streams
-  float Leaving = 0;
-  float Produced = 0;   // leaving, the plant's product
-  float LostLeaving = 0;  // leaving, booked as lost (exergy diagram)
-  float TotalIn() const { return In + Supplied + Entering; }
-  float TotalOut() const { return Out + Loss + Delivered + Leaving + Produced + LostLeaving; }
+  std::vector<TBorderFlow> Border = {};  // across the plant's border, by streams
+  // A flow across the border: a named one of its own, an unnamed one
+  // netted with the unnamed of its kind.
+  void Add(TBorderFlow flow);
+  // What crosses the border so, all flows of the kind summed.
+  float Crossing(TBorderKind kind) const;
+  float Entering() const { return Crossing(TBorderKind::Entering); }
+  float Leaving() const { return Crossing(TBorderKind::Leaving); }
+  float Produced() const { return Crossing(TBorderKind::Produced); }
+  float LostLeaving() const { return Crossing(TBorderKind::LostLeaving); }
+  float TotalIn() const { return In + Supplied + Entering(); }
+  float TotalOut() const { return Out + Loss + Delivered + Leaving() + Produced() + LostLeaving(); }
 };
 
 struct TSankeyFlows {

@@ -22,7 +22,7 @@ TEST(SankeyFlows, EveryPipeIsOneBandAndCountsAtItsEnds) {
     ASSERT_FALSE(flows.Nodes.empty());
     for (const TSankeyNode& node : flows.Nodes) {
       SCOPED_TRACE(node.Number);
-      for (const float value : {node.Loss, node.Supplied, node.Delivered, node.Entering, node.Leaving, node.Produced})
+      for (const float value : {node.Loss, node.Supplied, node.Delivered, node.Entering(), node.Leaving(), node.Produced()})
         EXPECT_GE(value, 0);
       EXPECT_FALSE(node.Supplied > 0 && node.Delivered > 0);
       float in = 0, out = 0;

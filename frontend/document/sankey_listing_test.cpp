@@ -269,12 +269,12 @@ TEST(SankeyListing, StreamsAcrossTheBorderAreNamedAsTheDataSetNamesThem) {
     const std::vector<TRow> heat = ExchangedHeat(example.Listing);
     const auto listed = std::ranges::find(heat, c.apparatus, &TRow::Number);
     ASSERT_NE(listed, heat.end());
-    ExpectListed(c.produced ? node->Produced : node->Leaving, listed->Value, "heat");
+    ExpectListed(c.produced ? node->Produced() : node->Leaving(), listed->Value, "heat");
     EXPECT_EQ(node->Loss, 0.0f);
     if (c.produced) {
-      EXPECT_GT(node->Leaving, 0.0f);  // the flue gas
+      EXPECT_GT(node->Leaving(), 0.0f);  // the flue gas
     } else {
-      EXPECT_EQ(node->Produced, 0.0f);
+      EXPECT_EQ(node->Produced(), 0.0f);
     }
   }
 }
@@ -302,8 +302,8 @@ TEST(SankeyListing, AFuelColderThanTheReferenceBringsLessThanItsHeatingValue) {
     // The listing prints MW with three decimals; the export's flows are
     // 4-byte floats, good to a few millionths of the box's 186 MW.
     const double digits = 1e-5 * node->TotalIn();
-    EXPECT_NEAR(node->Entering, -source->Value, 0.6 + digits);
-    EXPECT_NEAR(node->In + node->Entering - node->Out - node->Leaving, combustor->Value, 0.6 + digits);
+    EXPECT_NEAR(node->Entering(), -source->Value, 0.6 + digits);
+    EXPECT_NEAR(node->In + node->Entering() - node->Out - node->Leaving(), combustor->Value, 0.6 + digits);
     EXPECT_NEAR(node->TotalIn(), node->TotalOut(), digits);
     return;
   }
@@ -327,6 +327,106 @@ TEST(SankeyListing, ExergyLossesAreTheListingsFigures) {
   EXPECT_GE(checked, 10);
 }
 
+// The streams at the plant's border of the listing's exergy table, each
+// by its sink's or source's number (TYPE 10 under "MEDIUM TO/FROM
+// ENVIRONMENT"), booked by its columns: LOSSES lost leaving the plant,
+// POWER/HEAT taken in entering it, given off produced.
+struct TBorderRow {
+  std::string Name;
+  TBorderKind Kind;
+  double Value;
+};
+std::vector<TBorderRow> BorderRows(const std::vector<std::string>& lines) {
+  static const std::regex row(
+      R"(^\s*\|\s+(\d+)\s+.*?\s+10\s+\|\s+-?\d+\.\d+\s+\|\s+(-?\d+\.\d+)\s+\|\s+(-?\d+\.\d+)\s+\|)");
+  std::vector<TBorderRow> rows;
+  bool inside = false;
+  for (const std::string& line : lines) {
+    if (line.find("MEDIUM TO/FROM ENVIRONMENT") != std::string::npos) inside = true;
+    if (line.find("TOTAL:") != std::string::npos) inside = false;
+    std::smatch m;
+    if (!inside || !std::regex_search(line, m, row)) continue;
+    const double power = std::stod(m[2].str()), loss = std::stod(m[3].str());
+    if (loss > 0)
+      rows.push_back({m[1].str(), TBorderKind::LostLeaving, loss});
+    else
+      rows.push_back({m[1].str(), power < 0 ? TBorderKind::Entering : TBorderKind::Produced, std::fabs(power)});
+  }
+  return rows;
+}
+
+// An export as it was written before its exergy rows carried their
+// booking: each row, the last lines of the file after their count, one
+// field shorter.
+std::string WithoutBooking(const fs::path& file) {
+  std::vector<std::string> lines = Lines(file);
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  // The count line: the number of lines after it.
+  std::size_t count = 0;
+  for (std::size_t c = lines.size(); c-- > 0;) {
+    const std::string& line = lines[c];
+    if (line.substr(std::min(line.find_first_not_of(' '), line.size())) == std::to_string(lines.size() - 1 - c)) {
+      count = c;
+      break;
+    }
+  }
+  std::string text;
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    text += (i > count ? lines[i].substr(0, lines[i].rfind(',')) : lines[i]) + "\r\n";
+  return text;
+}
+
+// Every stream at the plant's border is a flow of its own at one box,
+// named by its sink or source and booked as the listing books it, with its
+// figure; no box has another. Read from an export written before the rows
+// carried the engine's booking, which the diagram then takes from the
+// rows' figures, every box has the same flows.
+TEST(SankeyListing, EveryBorderStreamIsAFlowOfItsOwnAsTheListingBooksIt) {
+  int checked = 0;
+  for (const auto& example : Examples()) {
+    if (!HasExergyRows(&example->Results)) continue;
+    SCOPED_TRACE(example->Name);
+    const TSankeyFlows flows = ReadSankeyFlows(&example->Results, TSankeyQuantity::Exergy, example->Producers);
+    const std::vector<TBorderRow> rows = BorderRows(example->Listing);
+    ASSERT_FALSE(rows.empty());
+    std::size_t named = 0;
+    for (const TSankeyNode& node : flows.Nodes) named += node.Border.size();
+    EXPECT_EQ(named, rows.size());
+    for (const TBorderRow& row : rows) {
+      SCOPED_TRACE("sink or source " + row.Name);
+      int found = 0;
+      for (const TSankeyNode& node : flows.Nodes) {
+        for (const TBorderFlow& flow : node.Border) {
+          if (flow.Name != row.Name) continue;
+          ++found;
+          EXPECT_EQ(flow.Kind, row.Kind);
+          EXPECT_NEAR(flow.Value, row.Value, 0.005 + 1.2e-7 * row.Value);
+        }
+      }
+      EXPECT_EQ(found, 1);
+      ++checked;
+    }
+
+    std::istringstream old(WithoutBooking(fs::path(GOLDEN_DIR) / example->Name / "OUTFIL4"));
+    nerida::TCalculationResults before;
+    ASSERT_TRUE(before.read(old));
+    const TSankeyFlows unbooked = ReadSankeyFlows(&before, TSankeyQuantity::Exergy, example->Producers);
+    ASSERT_EQ(unbooked.Nodes.size(), flows.Nodes.size());
+    for (std::size_t i = 0; i < flows.Nodes.size(); ++i) {
+      const std::vector<TBorderFlow>& want = flows.Nodes[i].Border;
+      const std::vector<TBorderFlow>& got = unbooked.Nodes[i].Border;
+      ASSERT_EQ(got.size(), want.size()) << "box " << flows.Nodes[i].Number;
+      for (std::size_t f = 0; f < want.size(); ++f) {
+        EXPECT_EQ(got[f].Name, want[f].Name);
+        EXPECT_EQ(got[f].Kind, want[f].Kind);
+        EXPECT_EQ(got[f].Value, want[f].Value);
+      }
+    }
+  }
+  // The exergy example's five streams and the steam plant's two.
+  EXPECT_GE(checked, 7);
+}
+
 // Every apparatus's box gives off what it takes in, within a thousandth,
 // in both diagrams; in the energy diagram its pipes bring what the listing's
 // energy balance on the lower heating value (its definition 2, the basis on
@@ -345,7 +445,7 @@ TEST(SankeyListing, EveryBoxBalancesAndItsPipesBringWhatTheListingSays) {
         EXPECT_NEAR(in, out, std::max(1e-3 * size, 0.05)) << "box " << node.Number;
         const auto row = std::ranges::find(transmitted, node.Number, &TRow::Number);
         if (quantity == TSankeyQuantity::Exergy || row == transmitted.end()) continue;
-        const double pipes = node.In + node.Entering - node.Out - node.Leaving - node.Produced;
+        const double pipes = node.In + node.Entering() - node.Out - node.Leaving() - node.Produced();
         EXPECT_NEAR(pipes, row->Value, std::max(1e-3 * size, 0.6)) << "the pipes of box " << node.Number;
         ++checked;
       }

@@ -67,10 +67,8 @@ TSankeyDiagram GroupFlows(const TSankeyFlows& flows, const TSankeyGroups& groups
     at->Loss += node.Loss;
     at->Delivered += node.Delivered;
     at->Supplied += node.Supplied;
-    at->Entering += node.Entering;
-    at->Leaving += node.Leaving;
-    at->Produced += node.Produced;
-    at->LostLeaving += node.LostLeaving;
+    // Each named stream stays a flow of its own; netted ones net on.
+    for (const TBorderFlow& flow : node.Border) at->Add(flow);
   }
   for (const TSankeyBand& band : flows.Bands) {
     // What enters or leaves the plant is in its apparatus's balance already.

@@ -207,14 +207,17 @@ inline constexpr Listing kExergyBooking = {kCount, code::kExergyProduct, kBookin
 
 // The exergy table's rows as the listing prints them: their count, then a
 // line per row: its section (kExergySection), number, name and TYPE
-// (kApparatusType) in kExergyRowHead, then its values (kExergyRowValues);
-// -8888.8 where the listing prints "-" or no "1)" row.
+// (kApparatusType) in kExergyRowHead, then its values (kExergyRowValues),
+// -8888.8 where the listing prints "-" or no "1)" row, and last how the
+// table books it at the plant's border (kExergyBooking, kExergyRowBooking),
+// which a file written before it was added does not carry.
 inline constexpr std::string_view kExergyRowCount = "(I5)";
 inline constexpr std::string_view kExergyRowHead = "(I2,',',I5,',',A12,',',I3)";
 inline constexpr Field kExergyRowValues[] = {
     {code::kExergyTotal, kPower},       {code::kExergyPowerHeat, kPower},    {code::kExergyRowLoss, kPower},
     {code::kExergyShare, kPower},       {code::kExergyEfficiency1, kPower}, {code::kExergyEfficiency2, kPower},
     {code::kExergyBalanceTotal, kPower}};
+inline constexpr std::string_view kExergyRowBooking = "(',',I2)";
 
 // A drive train's record: its members as a listing, then its generator's
 // number (kMember) and values, or kNoGenerator, then its power, which is

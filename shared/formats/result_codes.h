@@ -5,6 +5,8 @@
 // gives each its description, symbol and unit.
 #pragma once
 
+#include <cstdint>
+
 namespace corvane::formats::code {
 
 inline constexpr int kNumber = 16;
@@ -84,12 +86,26 @@ inline constexpr int kExergyProduct = 523, kExergyBroughtIn = 524, kExergyLost =
 // The exergy table's rows as the listing prints them, row r (from 0) a
 // sub-result of the system with its section (integer), kNumber, kName,
 // kApparatusType, TOTAL, POWER/HEAT and LOSSES (kW), the loss's share (%),
-// kExergyEfficiency1 and 2 (%) and the TOTAL of its "1)" row (kW).
+// kExergyEfficiency1 and 2 (%), the TOTAL of its "1)" row (kW) and how the
+// table books a stream at the plant's border (integer, `BorderBooking`).
 inline constexpr int kExergyRow = 526, kExergySection = 527, kExergyTotal = 528, kExergyPowerHeat = 529;
 inline constexpr int kExergyRowLoss = 530, kExergyShare = 531, kExergyBalanceTotal = 532;
+inline constexpr int kExergyBooking = 533;
 // The sections of the exergy table's rows (kExergySection): the apparatus
 // and compounds, the pipes, the media to and from the environment, and the
 // TOTAL line, the last row, as the listing sums the rows unrounded.
 inline constexpr int kApparatusRows = 1, kPipeRows = 2, kEnvironmentRows = 3, kTotalRow = 4;
 
 }  // namespace corvane::formats::code
+
+namespace corvane::formats {
+
+// How the exergy table books a sink or source of one pipe at the plant's
+// border (code::kExergyBooking): the exergy its stream carries brought in,
+// lost, or delivered as the plant's product; `Inner` a sink or source
+// within a compound apparatus, whose exergy is the compound's affair;
+// `None` every other row (an apparatus, a pipe, a fuel, the TOTAL line).
+// The numbers are the export's.
+enum class BorderBooking : std::uint8_t { None = 0, BroughtIn = 1, Lost = 2, Delivered = 3, Inner = 4 };
+
+}  // namespace corvane::formats

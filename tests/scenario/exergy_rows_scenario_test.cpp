@@ -10,10 +10,17 @@
 // the listing's table cell for cell (the balance rows, the heading of the
 // streams at the border and the total included), and View > New Sankey
 // Diagram's exergy diagram gives every box what its rows book:
-// what its pipes and border streams bring, its power or heat and its loss.
-// On the combined cycle and the absorption chiller, each stream at the
-// plant's border is a band of its own at the box its pipe reaches, drawn
-// as the table books it: entering, produced, or lost leaving the plant.
+// what its pipes and border streams bring, its power or heat and its loss;
+// and every stream at the plant's border a band of its own at the box its
+// pipe reaches, named by its sink or source and drawn as the table books
+// it: entering, produced, or lost leaving the plant (on the combined cycle
+// and the absorption chiller against a hand-made map of where each
+// reaches the plant). Two plants run once more against an environment
+// that gives a border stream negative exergy: the steam plant's at 1000
+// bar, whose cooling water the table books lost where it enters and
+// brought in where it leaves, and the condensing Rankine plant's at its
+// cooling water's temperature a little above its pressure, whose cooling
+// water source is lost; every box of theirs balances as drawn.
 
 #include <QRegularExpression>
 
@@ -95,6 +102,28 @@ std::vector<TListedRow> ListedRows(const std::string& listing) {
   return rows;
 }
 
+// How the listing books a stream at the plant's border, read from its
+// row's columns: what it loses (LOSSES) leaves the plant lost, what it
+// takes in (POWER/HEAT below 0) enters it, what it gives off (above 0) is
+// the plant's product.
+struct TBooked {
+  document::TBorderKind Kind = document::TBorderKind::Entering;
+  double Value = 0;  // kW
+};
+TBooked ListedBooking(double power, double loss) {
+  if (loss > 0) return {document::TBorderKind::LostLeaving, loss};
+  if (power < 0) return {document::TBorderKind::Entering, -power};
+  return {document::TBorderKind::Produced, power};
+}
+
+// A stream at the plant's border: the box its pipe reaches, the sink or
+// source (or compound's part) its band is named by, and its booking.
+struct TListedStream {
+  int Box;
+  std::string Name;
+  TBooked Booked;
+};
+
 // Below this a figure of two decimals keeps its cents in single
 // precision, in which the front end holds the export's figures.
 constexpr double kCentsHeld = 131072.0;
@@ -136,17 +165,27 @@ void ExpectCell(const QString& shown, const QString& listed, bool derived) {
     EXPECT_EQ(a, b);
 }
 
+// Surroundings of ENV1's composition at a state of their own.
+struct TSurroundings {
+  double Pressure;     // bar
+  double Temperature;  // deg C
+};
+
 class ExergyRun : public MenuScenario {
  protected:
   // The plant run once: opened, its environment given (ENV1's with the
-  // coal's traces where `coalTraces`), Calculation > Run chosen from the
-  // menu.
-  void Run(const char* example, bool coalTraces) {
+  // coal's traces where `coalTraces`; at the state `at` where given),
+  // Calculation > Run chosen from the menu.
+  void Run(const char* example, bool coalTraces, const TSurroundings* at = nullptr) {
     ASSERT_NO_THROW(OpenExample(example));
     if (coalTraces)
       WithPredefinedEnvironmentForCoal(User->Plant());
     else
       WithPredefinedEnvironment(User->Plant());
+    if (at) {
+      User->Plant().Environment.Pressure = at->Pressure;
+      User->Plant().Environment.Temperature = at->Temperature;
+    }
     ClickScheme();
     Script().ClearCalls();
     ClickItem("Calculation", "Run!");
@@ -184,29 +223,68 @@ class ExergyRun : public MenuScenario {
     ASSERT_NO_THROW(User->Close());
   }
 
-  // What the table books at the plant's border, box by box: each stream
-  // of a sink or source of one pipe at the box the plant's pipe reaches
-  // (a compound's part's, the compound's): what a source brings in
-  // (POWER/HEAT, taken in), what a sink delivers (POWER/HEAT) and loses.
-  std::map<int, document::TSankeyNode> BookedAtTheBorder() const {
-    std::map<int, document::TSankeyNode> boxes;
+  // The streams the table books at the plant's border, each at the box
+  // the plant's pipe reaches (a compound's part's, the compound's), read
+  // from the listing's rows of the sinks and sources of one pipe and the
+  // names the table `shown` gives them.
+  std::vector<TListedStream> ListedStreams(const std::vector<QStringList>& shown) const {
+    std::vector<TListedStream> streams;
     const nerida::TCalculationResults& results = *User->Plant().Results();
     const document::TEngineNumbers numbers(User->Plant());
-    for (const TListedRow& row : Listed) {
-      if (row.Part != TPart::Border || row.Cells[2] != QString::number(formats::kSinkSource)) continue;
-      const int number = numbers.DocumentApparatus(row.Cells[0].toInt());
+    for (std::size_t r = 0; r < Listed.size(); ++r) {
+      const TCells& row = Listed[r].Cells;
+      if (Listed[r].Part != TPart::Border || row[2] != QString::number(formats::kSinkSource)) continue;
+      const int number = numbers.DocumentApparatus(row[0].toInt());
       std::vector<const pipe::TPipe*> pipes;
       for (const pipe::TPipe* p : User->Plant().Pipes())
         if (p->GetAppAtEntranceNr() == number || p->GetAppAtExitNr() == number) pipes.push_back(p);
       if (pipes.size() != 1) continue;  // it exchanges heat: its own box
       const bool source = pipes[0]->GetAppAtEntranceNr() == number;
-      document::TSankeyNode& box =
-          boxes[results.ShownApparatus(source ? pipes[0]->GetAppAtExitNr() : pipes[0]->GetAppAtEntranceNr())];
-      const double power = row.Cells[4].toDouble(), loss = row.Cells[5].toDouble();
-      (source ? box.Entering : box.Produced) += static_cast<float>(source ? -power : power);
-      box.LostLeaving += static_cast<float>(loss);
+      const int other = source ? pipes[0]->GetAppAtExitNr() : pipes[0]->GetAppAtEntranceNr();
+      // A pipe from the border to the border (a source feeding a sink)
+      // reaches no box.
+      if (std::ranges::count_if(User->Plant().Pipes(), [&](const pipe::TPipe* p) {
+            return p->GetAppAtEntranceNr() == other || p->GetAppAtExitNr() == other;
+          }) == 1)
+        continue;
+      const int box = results.ShownApparatus(other);
+      // A compound's part goes by the name the table gives it.
+      const bool part = results.ShownApparatus(number) != number;
+      const std::string name = part ? shown.at(r).at(1).toStdString() : std::to_string(number);
+      streams.push_back({box, name, ListedBooking(row[4].toDouble(), row[5].toDouble())});
     }
-    return boxes;
+    return streams;
+  }
+
+  // The exergy diagram: every box of one apparatus or compound has its
+  // rows, and draws them. What its pipes and the streams at its border
+  // bring less what they carry off is its rows' TOTAL (a fired
+  // apparatus's fuel under the border's heading less); what it is supplied
+  // with and delivers, their POWER/HEAT; its loss, their LOSSES.
+  void ExpectBoxesDrawTheirRows(const canvas::TSankey& window) const {
+    // No bundled plant groups its apparatus into subsystems: a box is an
+    // apparatus or a compound.
+    ASSERT_FALSE(window.ShowsSubsystems());
+    const document::TEngineNumbers numbers(User->Plant());
+    for (const document::TSankeyNode& box : window.Flows().Boxes) {
+      SCOPED_TRACE("box " + std::to_string(box.Number));
+      std::vector<const TCells*> rows = Rows(numbers.Apparatus(box.Number), TPart::Apparatus);
+      std::ranges::copy(Rows(numbers.Apparatus(box.Number), TPart::Border), std::back_inserter(rows));
+      ASSERT_FALSE(rows.empty()) << "no row in the listing";
+      double total = 0, power = 0, loss = 0, size = 0;
+      for (const TCells* cells : rows) {
+        total += (*cells)[3].toDouble();
+        power += (*cells)[4].toDouble();
+        loss += std::max(0.0, (*cells)[5].toDouble());
+        size += std::fabs((*cells)[3].toDouble()) + std::fabs((*cells)[4].toDouble());
+      }
+      const double pipes = box.In + box.Entering() - box.Out - box.Produced() - box.Leaving() - box.LostLeaving();
+      size += std::max(box.TotalIn(), box.TotalOut());
+      const double within = 0.015 * rows.size() + 1.2e-7 * size;
+      EXPECT_NEAR(pipes, total, within) << "what its streams bring";
+      EXPECT_NEAR(box.Delivered - box.Supplied, power, within) << "its power or heat";
+      EXPECT_NEAR(box.Loss, loss, within) << "its loss";
+    }
   }
 
   std::vector<TListedRow> Listed;
@@ -252,11 +330,49 @@ std::string ExergyCaseName(const ::testing::TestParamInfo<TExergyCase>& info) {
 
 class ExergyRows : public ExergyRun, public ::testing::WithParamInterface<TExergyCase> {};
 
-// A stream at the plant's border: its sink or source, whether it enters
-// there, and the box its pipe reaches.
+// Each stream of `streams` is a flow and a band of its own at its box,
+// named by its sink or source and drawn as the listing books it, its
+// figure its row's.
+void ExpectStreamBands(const canvas::TSankey& window, const std::vector<TListedStream>& streams) {
+  for (const TListedStream& stream : streams) {
+    SCOPED_TRACE("box " + std::to_string(stream.Box) + ", stream " + stream.Name);
+    const document::TSankeyNode* box = window.Flows().Box(stream.Box);
+    ASSERT_NE(box, nullptr);
+    const auto flow = std::ranges::find(box->Border, stream.Name, &document::TBorderFlow::Name);
+    ASSERT_NE(flow, box->Border.end()) << "no flow of its own";
+    const double within = 0.02 + 1.2e-7 * stream.Booked.Value;
+    EXPECT_NEAR(flow->Value, stream.Booked.Value, within);
+    // A row of 0.00 says nothing of how it is booked, and has no band.
+    if (stream.Booked.Value < canvas::LeastShown) continue;
+    EXPECT_EQ(flow->Kind, stream.Booked.Kind);
+    const canvas::TBandKind kind = canvas::BandKind(stream.Booked.Kind);
+    const auto band = std::ranges::find_if(window.Shapes(), [&](const canvas::TSankeyShape& shape) {
+      return shape.Box == stream.Box && shape.Crossing == stream.Name;
+    });
+    ASSERT_NE(band, window.Shapes().end()) << "no band";
+    EXPECT_EQ(band->Kind, kind);
+    EXPECT_NEAR(band->Value, stream.Booked.Value, within);
+    EXPECT_EQ(band->Text, canvas::FlowName(kind, stream.Name) + ": " + canvas::Kilowatts(band->Value));
+    EXPECT_EQ(band->Text.rfind(stream.Name + " ", 0), 0u) << band->Text;
+  }
+}
+
+// No box has a flow across the border beyond the streams the listing
+// books there: none unbooked, none netted with another.
+void ExpectNoOtherCrossing(const canvas::TSankey& window, const std::vector<TListedStream>& streams) {
+  std::map<int, std::size_t> named;
+  for (const TListedStream& stream : streams) ++named[stream.Box];
+  for (const document::TSankeyNode& box : window.Flows().Boxes) {
+    SCOPED_TRACE("box " + std::to_string(box.Number));
+    EXPECT_EQ(box.Border.size(), named[box.Number]) << "flows across the border";
+    EXPECT_EQ(box.Leaving(), 0.0f) << "leaving unbooked";
+  }
+}
+
+// A stream at the plant's border: its sink or source and the box its pipe
+// reaches.
 struct TBorderStream {
   int SinkOrSource;
-  bool Source;
   int Box;
 };
 
@@ -266,48 +382,27 @@ struct TBorderCase {
 };
 
 // The combined cycle's cooling water (source 10, sink 11) at condenser 8,
-// its stack (sink 5) at economiser 4, the gas turbine's air and fuel
-// (sources 12 and 14, its parts) in its box 1; the absorption chiller's hot
-// water at generator 1, its cooling water at condenser 3 and cooler 7, its
-// chilled water at evaporator 5.
+// its stack (sink 5) at economiser 4; the absorption chiller's hot water
+// at generator 1, its cooling water at condenser 3 and cooler 7, its
+// chilled water at evaporator 5. (The gas turbine's air and fuel, its
+// parts, are the rows' own test.)
 const TBorderCase BorderCases[] = {
-    {"combined-cycle", {{10, true, 8}, {11, false, 8}, {5, false, 4}, {12, true, 1}, {14, true, 1}}},
-    {"absorption-chiller",
-     {{11, true, 1}, {12, false, 1}, {13, true, 3}, {14, false, 3}, {15, true, 7}, {16, false, 7}, {17, true, 5},
-      {18, false, 5}}},
+    {"combined-cycle", {{10, 8}, {11, 8}, {5, 4}}},
+    {"absorption-chiller", {{11, 1}, {12, 1}, {13, 3}, {14, 3}, {15, 7}, {16, 7}, {17, 5}, {18, 5}}},
 };
 
-// Each stream at the border of the plants above is drawn as the table
-// books it, read from the table by the hand-made map of where it reaches
-// the plant: what a source brings in enters the plant (its row's
-// POWER/HEAT, taken in), what a sink carries out is produced (POWER/HEAT)
-// or lost leaving the plant (LOSSES), drawn as a loss of its own, never
-// netted against another stream.
-void ExpectBorderBands(const ExergyRun& run, const canvas::TSankey& window, const TBorderCase& c) {
-  std::map<int, document::TSankeyNode> expected;
+// The streams of a case where the hand-made map says they reach the
+// plant, booked as their rows in the listing.
+std::vector<TListedStream> MappedStreams(const ExergyRun& run, const TBorderCase& c) {
+  std::vector<TListedStream> streams;
   for (const TBorderStream& s : c.Streams) {
     const std::vector<const TCells*> rows = run.Rows(s.SinkOrSource, TPart::Border);
-    ASSERT_EQ(rows.size(), 1u) << s.SinkOrSource;
-    const double power = (*rows[0])[4].toDouble(), loss = (*rows[0])[5].toDouble();
-    document::TSankeyNode& box = expected[s.Box];
-    (s.Source ? box.Entering : box.Produced) += static_cast<float>(s.Source ? -power : power);
-    box.LostLeaving += static_cast<float>(loss);
+    EXPECT_EQ(rows.size(), 1u) << s.SinkOrSource;
+    if (rows.size() != 1) continue;
+    streams.push_back(
+        {s.Box, std::to_string(s.SinkOrSource), ListedBooking((*rows[0])[4].toDouble(), (*rows[0])[5].toDouble())});
   }
-  for (const auto& [number, want] : expected) {
-    SCOPED_TRACE("box " + std::to_string(number));
-    const document::TSankeyNode* box = window.Flows().Box(number);
-    ASSERT_NE(box, nullptr);
-    EXPECT_NEAR(box->Entering, want.Entering, 0.02);
-    EXPECT_NEAR(box->Produced, want.Produced, 0.02);
-    EXPECT_NEAR(box->LostLeaving, want.LostLeaving, 0.02);
-    if (want.LostLeaving < canvas::LeastShown) continue;
-    const auto band = std::ranges::find_if(window.Shapes(), [&](const canvas::TSankeyShape& shape) {
-      return shape.Kind == canvas::TBandKind::LostLeaving && shape.Box == number;
-    });
-    ASSERT_NE(band, window.Shapes().end());
-    EXPECT_NEAR(band->Value, want.LostLeaving, 0.02);
-    EXPECT_NE(band->Text.find("lost leaving the plant"), std::string::npos) << band->Text;
-  }
+  return streams;
 }
 
 TEST_P(ExergyRows, TheTableIsTheListingsAndEveryBoxDrawsItsRows) {
@@ -338,54 +433,99 @@ TEST_P(ExergyRows, TheTableIsTheListingsAndEveryBoxDrawsItsRows) {
     for (int c = 3; c < 9; ++c) ExpectCell(row[c], listed[c], balance && (c == 5 || c == 6));
   }
 
-  // The exergy diagram: every box of one apparatus or compound has its
-  // rows, and draws them. What its pipes and the streams at its border
-  // bring less what they carry off is its rows' TOTAL (a fired
-  // apparatus's fuel under the border's heading less); what it is supplied
-  // with and delivers, their POWER/HEAT; its loss, their LOSSES.
   canvas::TSankey* window = OpenExergyDiagram();
   ASSERT_NE(window, nullptr);
-  // No bundled plant groups its apparatus into subsystems: a box is an
-  // apparatus or a compound.
-  ASSERT_FALSE(window->ShowsSubsystems());
-  for (const document::TSankeyNode& box : window->Flows().Boxes) {
-    SCOPED_TRACE("box " + std::to_string(box.Number));
-    std::vector<const TCells*> rows = Rows(numbers.Apparatus(box.Number), TPart::Apparatus);
-    std::ranges::copy(Rows(numbers.Apparatus(box.Number), TPart::Border), std::back_inserter(rows));
-    ASSERT_FALSE(rows.empty()) << "no row in the listing";
-    double total = 0, power = 0, loss = 0, size = 0;
-    for (const TCells* cells : rows) {
-      total += (*cells)[3].toDouble();
-      power += (*cells)[4].toDouble();
-      loss += std::max(0.0, (*cells)[5].toDouble());
-      size += std::fabs((*cells)[3].toDouble()) + std::fabs((*cells)[4].toDouble());
-    }
-    const double pipes = box.In + box.Entering - box.Out - box.Produced - box.Leaving - box.LostLeaving;
-    size += std::max(box.TotalIn(), box.TotalOut());
-    const double within = 0.015 * rows.size() + 1.2e-7 * size;
-    EXPECT_NEAR(pipes, total, within) << "what its streams bring";
-    EXPECT_NEAR(box.Delivered - box.Supplied, power, within) << "its power or heat";
-    EXPECT_NEAR(box.Loss, loss, within) << "its loss";
-  }
-  // The streams at the border, as the table books them.
-  const std::map<int, document::TSankeyNode> booked = BookedAtTheBorder();
-  for (const document::TSankeyNode& box : window->Flows().Boxes) {
-    SCOPED_TRACE("box " + std::to_string(box.Number));
-    const auto at = booked.find(box.Number);
-    const document::TSankeyNode want = at == booked.end() ? document::TSankeyNode{} : at->second;
-    const double within = 0.02 + 1.2e-7 * std::max(box.TotalIn(), box.TotalOut());
-    EXPECT_NEAR(box.Entering, want.Entering, within) << "entering the plant";
-    EXPECT_NEAR(box.Produced, want.Produced, within) << "produced";
-    EXPECT_NEAR(box.LostLeaving, want.LostLeaving, within) << "lost leaving the plant";
-    EXPECT_EQ(box.Leaving, 0.0f) << "leaving unbooked";
-  }
+  ExpectBoxesDrawTheirRows(*window);
+  // The streams at the border, each a band of its own as the table books
+  // it; on two plants once more where a hand-made map says they reach it.
+  const std::vector<TListedStream> streams = ListedStreams(shown);
+  ExpectStreamBands(*window, streams);
+  ExpectNoOtherCrossing(*window, streams);
   const auto border = std::ranges::find_if(
       BorderCases, [](const TBorderCase& c) { return c.Example == std::string(GetParam().Example); });
-  if (border != std::end(BorderCases)) ExpectBorderBands(*this, *window, *border);
+  if (border != std::end(BorderCases)) {
+    SCOPED_TRACE("the hand-made map");
+    ExpectStreamBands(*window, MappedStreams(*this, *border));
+  }
   CloseUnsaved();
 }
 
 INSTANTIATE_TEST_SUITE_P(BundledPlants, ExergyRows, ::testing::ValuesIn(ExergyCases()), ExergyCaseName);
+
+// A bundled plant against surroundings that give a stream at its border
+// negative exergy, and where the table books such streams: a sink or
+// source, the box its pipe reaches, and how its band goes.
+struct TNegativeStream {
+  int SinkOrSource;
+  int Box;
+  document::TBorderKind Kind;
+};
+
+struct TNegativeCase {
+  const char* Name;
+  const char* Example;
+  TSurroundings At;
+  std::vector<TNegativeStream> Streams;
+};
+
+// The steam plant at 1000 bar: its cooling water enters from source 11
+// and leaves to sink 12 far below the surroundings' pressure, so the
+// stream that enters has negative exergy, which the plant must make good
+// (lost), and the stream that leaves takes negative exergy out, which
+// brings exergy in. The condensing Rankine plant at its cooling water's 20
+// degC and 2.05 bar: the cooling water enters from source 5 at 2 bar, a
+// little below the surroundings, and is lost so; it leaves warmed to sink
+// 6, lost too.
+const TNegativeCase NegativeCases[] = {
+    {"SteamPlantAt1000Bar",
+     "steam-plant-exergy",
+     {1000.0, 25.0},
+     {{11, 5, document::TBorderKind::LostLeaving}, {12, 5, document::TBorderKind::Entering}}},
+    {"RankineCondenserBelowItsSurroundings",
+     "rankine-condenser",
+     {2.05, 20.0},
+     {{5, 3, document::TBorderKind::LostLeaving}, {6, 3, document::TBorderKind::LostLeaving}}},
+};
+
+void PrintTo(const TNegativeCase& c, std::ostream* out) { *out << c.Name; }
+
+class NegativeExergy : public ExergyRun, public ::testing::WithParamInterface<TNegativeCase> {};
+
+// Each such stream is a band of its own at the box its pipe reaches, in
+// the way the table books it and with its row's figure, the lost one a red
+// band leaving the plant; every stream at the border so; every box draws
+// its rows and balances as drawn, its inner band level.
+TEST_P(NegativeExergy, TheStreamGoesAsTheTableBooksItAndEveryBoxBalances) {
+  const TNegativeCase& c = GetParam();
+  ASSERT_NO_FATAL_FAILURE(Run(c.Example, false, &c.At));
+  const tables::TTable* table = OpenTable();
+  ASSERT_NE(table, nullptr);
+  canvas::TSankey* window = OpenExergyDiagram();
+  ASSERT_NE(window, nullptr);
+  const std::vector<TListedStream> streams = ListedStreams(table->Grid().Rows);
+  for (const TNegativeStream& want : c.Streams) {
+    SCOPED_TRACE("stream " + std::to_string(want.SinkOrSource));
+    const auto listed = std::ranges::find(streams, std::to_string(want.SinkOrSource), &TListedStream::Name);
+    ASSERT_NE(listed, streams.end());
+    EXPECT_EQ(listed->Box, want.Box);
+    EXPECT_EQ(listed->Booked.Kind, want.Kind) << "the listing books it otherwise";
+    EXPECT_GE(listed->Booked.Value, canvas::LeastShown);
+  }
+  ExpectStreamBands(*window, streams);
+  ExpectNoOtherCrossing(*window, streams);
+  ExpectBoxesDrawTheirRows(*window);
+  for (const document::TSankeyNode& box : window->Flows().Boxes) {
+    SCOPED_TRACE("box " + std::to_string(box.Number));
+    const double size = std::max(std::fabs(box.TotalIn()), std::fabs(box.TotalOut()));
+    EXPECT_NEAR(box.TotalIn(), box.TotalOut(), std::max(1e-6 * size, 0.02));
+    ASSERT_NE(window->Box(box.Number), nullptr);
+    EXPECT_EQ(window->Box(box.Number)->GetLoss(), 0) << "its inner band slopes";
+  }
+  CloseUnsaved();
+}
+
+INSTANTIATE_TEST_SUITE_P(Surroundings, NegativeExergy, ::testing::ValuesIn(NegativeCases),
+                         [](const ::testing::TestParamInfo<TNegativeCase>& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace corvane::scenario::testing::exergy_rows_scenario_test

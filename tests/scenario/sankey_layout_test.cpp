@@ -414,9 +414,9 @@ TEST_P(SankeyLayout, TheDiagramOpensWholeWithEveryBoxBandAndLabelClear) {
     }
     for (const document::TSankeyNode& node : window->Flows().Boxes) {
       const std::pair<TBandKind, float> without[] = {
-          {TBandKind::Supplied, node.Supplied}, {TBandKind::Entering, node.Entering},
-          {TBandKind::Delivered, node.Delivered}, {TBandKind::Produced, node.Produced},
-          {TBandKind::Leaving, node.Leaving},     {TBandKind::Loss, node.Loss}};
+          {TBandKind::Supplied, node.Supplied}, {TBandKind::Entering, node.Entering()},
+          {TBandKind::Delivered, node.Delivered}, {TBandKind::Produced, node.Produced()},
+          {TBandKind::Leaving, node.Leaving()},     {TBandKind::Loss, node.Loss}};
       for (const auto& [kind, value] : without) {
         if (value > 0 && value >= 0.005f * largest) {
           EXPECT_TRUE(shown(kind, node.Number)) << canvas::BandName(kind) << " " << node.Number;
@@ -499,7 +499,7 @@ TEST_F(SankeyDiagrams, TheGasTurbinesExergyComesInWithItsAirAndFuel) {
     const auto box = std::ranges::max_element(window->Flows().Boxes, {}, &document::TSankeyNode::Entering);
     ASSERT_NE(box, window->Flows().Boxes.end());
     ++boxes;
-    EXPECT_NEAR(box->Entering, intake, 1e-3 * intake);
+    EXPECT_NEAR(box->Entering(), intake, 1e-3 * intake);
     EXPECT_EQ(box->Supplied, 0);
     EXPECT_NEAR(box->Delivered, shaft, 1e-3 * shaft);
     EXPECT_NEAR(box->Loss, intake - shaft - box->Out, 1e-3 * intake);

@@ -333,9 +333,9 @@ TEST_F(Sankey, TheChilledWaterTheListingDeliversIsProducedInTheExergyDiagram) {
   EXPECT_LT(source.Transmitted, 0.0);
   const auto evaporator = std::ranges::find(window->Flows().Boxes, 4, &document::TSankeyNode::Number);
   ASSERT_NE(evaporator, window->Flows().Boxes.end());
-  EXPECT_NEAR(evaporator->Produced, sink.Transmitted, 0.02);
-  EXPECT_NEAR(evaporator->Entering, -source.Transmitted, 0.02);
-  EXPECT_EQ(evaporator->Leaving, 0.0f);
+  EXPECT_NEAR(evaporator->Produced(), sink.Transmitted, 0.02);
+  EXPECT_NEAR(evaporator->Entering(), -source.Transmitted, 0.02);
+  EXPECT_EQ(evaporator->Leaving(), 0.0f);
 }
 
 // The bundled coal gasification in the same environment, which defines

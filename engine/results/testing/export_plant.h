@@ -129,7 +129,8 @@ struct SmallPlant {
   std::vector<ExergyRow> exergy_rows = {
       {1, 12, "TURBINE", 3, 13247.5, 12127.5, 1120.0, share(1120.0), 91.0, 95.0, kNotGiven},
       {2, 1, "PIPE", 0, 100.0, 0.0, 100.0, share(100.0), kNotGiven, kNotGiven, 100.5},
-      {3, 16, "STACK", 10, 1500.0, 0.0, 1500.0, share(1500.0), kNotGiven, kNotGiven, kNotGiven}};
+      {3, 16, "STACK", 10, 1500.0, 0.0, 1500.0, share(1500.0), kNotGiven, kNotGiven, kNotGiven,
+       corvane::formats::BorderBooking::Lost}};
 
   ExportData data() {
     ExportData e_;

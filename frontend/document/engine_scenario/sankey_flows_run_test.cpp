@@ -84,7 +84,7 @@ TEST(SankeyFlowsRun, WhatTheCondenserRejectsLeavesThePlant) {
 
     const TSankeyNode* condenser = flows.Node(5);
     ASSERT_NE(condenser, nullptr);
-    EXPECT_NEAR(condenser->Leaving, heat, 1e-3 * heat);
+    EXPECT_NEAR(condenser->Leaving(), heat, 1e-3 * heat);
     EXPECT_EQ(condenser->Loss, 0.0f);
     EXPECT_EQ(condenser->Delivered, 0.0f);
     // The cooling water's source and sink are the plant's border.

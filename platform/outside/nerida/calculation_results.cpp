@@ -321,12 +321,18 @@ class ExportReader {
   bool More() const { return line_ < lines_.size() && !Trimmed(lines_[line_]).empty(); }
 
   // The exergy table's rows as the listing prints them, row r a result of
-  // the system under code::kExergyRow with index r.
+  // the system under code::kExergyRow with index r, and how the table books
+  // each at the plant's border, which a file written before the rows
+  // carried it leaves out: of every row, or of none.
   void ExergyRows(TAResultCombination& system) {
     const int n = Count();
     if (static_cast<std::size_t>(n) > lines_.size() - line_) throw Damaged{};
+    const std::size_t values = 4 + std::size(xs::kExergyRowValues);
+    std::size_t fields = 0;
     for (int r = 0; r < n; ++r) {
-      const std::vector<std::string_view> f = Record(4 + std::size(xs::kExergyRowValues));
+      const std::vector<std::string_view> f = Fields(Next());
+      if (r == 0) fields = f.size();
+      if (f.size() != fields || (fields != values && fields != values + 1)) throw Damaged{};
       const int section = Integer(f[0]);
       if (section < code::kApparatusRows || section > code::kTotalRow) throw Damaged{};
       auto row = std::make_unique<TAResultCombination>(code::kExergyRow, r);
@@ -335,6 +341,11 @@ class ExportReader {
       row->AddText(code::kName, 0, std::string(Trimmed(f[2])));
       row->AddInt(code::kApparatusType, 0, Integer(f[3]));
       Values(*row, xs::kExergyRowValues, f, 4);
+      if (f.size() > values) {
+        const int booking = Integer(f[values]);
+        if (booking < 0 || booking > static_cast<int>(formats::BorderBooking::Inner)) throw Damaged{};
+        row->AddInt(code::kExergyBooking, 0, booking);
+      }
       system.Add(std::move(row));
     }
   }

@@ -3,6 +3,7 @@
 // cooling water, written by the engine's export stage), looked up as the
 // front end does.
 #include "platform/outside/nerida/calculation_results.h"
+#include "platform/outside/nerida/exergy_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -317,11 +318,11 @@ TEST(CalculationResults, TheExergyBookingFollowsTheEfficiencies) {
 
 // The exergy table's rows close the file after the booking, each as the
 // engine's writer put it there (the fixture's turbine, pipe 1 with its
-// "1)" row and the stack's stream lost at the border), the marker where
-// the listing prints "-"; renumbered, a pipe's number as a pipe's, the
-// others as apparatus. A file written before the rows were added ends
-// with the booking and has none; a row count beyond the file, a section
-// the table has not, or a row short of a field is damaged.
+// "1)" row and the stack's stream lost at the border, booked so), the
+// marker where the listing prints "-"; renumbered, a pipe's number as a
+// pipe's, the others as apparatus. A file written before the rows were
+// added ends with the booking and has none; a row count beyond the file, a
+// section the table has not, or a row short of a field is damaged.
 TEST(CalculationResults, TheExergyRowsCloseTheFile) {
   const std::string file = Fixture();
   TCalculationResults r;
@@ -333,12 +334,13 @@ TEST(CalculationResults, TheExergyRowsCloseTheFile) {
     const char* name;
     int type;
     float total, power, loss, share, efficiency1, efficiency2, balance;
+    int booking;
   };
   const float share = 100.0f / 38006.3f;
   const Row rows[] = {
-      {1, 12, "TURBINE", 3, 13247.5f, 12127.5f, 1120.0f, 1120.0f * share, 91.0f, 95.0f, kNotGiven},
-      {2, 1, "PIPE", 0, 100.0f, 0.0f, 100.0f, 100.0f * share, kNotGiven, kNotGiven, 100.5f},
-      {3, 16, "STACK", 10, 1500.0f, 0.0f, 1500.0f, 1500.0f * share, kNotGiven, kNotGiven, kNotGiven},
+      {1, 12, "TURBINE", 3, 13247.5f, 12127.5f, 1120.0f, 1120.0f * share, 91.0f, 95.0f, kNotGiven, 0},
+      {2, 1, "PIPE", 0, 100.0f, 0.0f, 100.0f, 100.0f * share, kNotGiven, kNotGiven, 100.5f, 0},
+      {3, 16, "STACK", 10, 1500.0f, 0.0f, 1500.0f, 1500.0f * share, kNotGiven, kNotGiven, kNotGiven, 2},
   };
   const auto row = [&](int i) { return dynamic_cast<const TAResultCombination*>(system->Get(code::kExergyRow, i)); };
   for (int i = 0; i < 3; ++i) {
@@ -356,6 +358,8 @@ TEST(CalculationResults, TheExergyRowsCloseTheFile) {
         {code::kExergyEfficiency1, want.efficiency1}, {code::kExergyEfficiency2, want.efficiency2},
         {code::kExergyBalanceTotal, want.balance}};
     for (const auto& [c, v] : values) EXPECT_FLOAT_EQ(*got->FloatOf(c, 0), v) << c;
+    ASSERT_NE(got->IntOf(code::kExergyBooking, 0), nullptr);
+    EXPECT_EQ(*got->IntOf(code::kExergyBooking, 0), want.booking);
   }
   EXPECT_EQ(row(3), nullptr);
 
@@ -377,10 +381,40 @@ TEST(CalculationResults, TheExergyRowsCloseTheFile) {
     return s;
   };
   for (const std::string& text : {replaced("\r\n    3\r\n", "\r\n    4\r\n"), replaced("\r\n 3,   16,", "\r\n 5,   16,"),
-                                  replaced("0.9500000000E+02,-.8888800000E+04", "0.9500000000E+02")}) {
+                                  replaced("0.9500000000E+02,-.8888800000E+04", "0.9500000000E+02"),
+                                  replaced("-.8888800000E+04, 2", "-.8888800000E+04, 5")}) {
     TCalculationResults damaged;
     EXPECT_FALSE(Load(damaged, text));
   }
+}
+
+// A file written before the rows carried their booking: every row one
+// field shorter. It reads as the rows did then, figures and all, and has
+// no booking; the table shows it, and the exergy diagram books its border
+// rows by their figures.
+TEST(CalculationResults, RowsWithoutTheirBookingReadAsBefore) {
+  std::string file = Fixture();
+  for (const char* booking : {",-.8888800000E+04, 0\r\n", ",0.1005000000E+03, 0\r\n", ",-.8888800000E+04, 2\r\n"}) {
+    const std::string with = booking, without = with.substr(0, with.size() - 5) + "\r\n";
+    const std::size_t at = file.find(with);
+    ASSERT_NE(at, std::string::npos) << booking;
+    file.replace(at, with.size(), without);
+  }
+  TCalculationResults r;
+  ASSERT_TRUE(Load(r, file));
+  const std::vector<TExergyRow> rows = ExergyRows(r);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[2].Name, "STACK");
+  EXPECT_FLOAT_EQ(static_cast<float>(rows[2].Loss), 1500.0f);
+  EXPECT_FLOAT_EQ(static_cast<float>(*rows[1].BalanceTotal), 100.5f);
+  for (const TExergyRow& row : rows) EXPECT_FALSE(row.Booking.has_value()) << row.Name;
+
+  TCalculationResults booked;
+  ASSERT_TRUE(Load(booked, Fixture()));
+  const std::vector<TExergyRow> carried = ExergyRows(booked);
+  ASSERT_EQ(carried.size(), 3u);
+  EXPECT_EQ(carried[0].Booking, formats::BorderBooking::None);
+  EXPECT_EQ(carried[2].Booking, formats::BorderBooking::Lost);
 }
 
 TEST(CalculationResults, EmptyOrDamagedFilesGiveNoResults) {
@@ -423,8 +457,9 @@ TEST(CalculationResults, EmptyOrDamagedFilesGiveNoResults) {
 // Every cut of the file is damaged but those that leave what an older
 // file ended with (the efficiencies, the exergy booking; the blanks that
 // open the next line read as no record) and those within the last number
-// of such a line or of the file, which no field width tells from a
-// shorter number; none crashes.
+// of such a line, which no field width tells from a shorter number, or
+// after the file's last, the last row's booking, a single digit: a cut
+// before it leaves a blank field, no booking; none crashes.
 TEST(CalculationResults, EveryTruncationIsRefused) {
   const std::string good = Fixture();
   const std::size_t efficiencies = Before(good, "  0,0.3800630000E+05").size(), booking = Before(good, "    3").size();
@@ -433,7 +468,7 @@ TEST(CalculationResults, EveryTruncationIsRefused) {
   };
   for (std::size_t n = 0; n < good.size(); ++n) {
     const bool readable = (n >= efficiencies && n < efficiencies + 3) || (n >= booking && n < booking + 5) ||
-                          last_number(efficiencies, n) || last_number(booking, n) || last_number(good.size(), n);
+                          last_number(efficiencies, n) || last_number(booking, n) || n + 2 >= good.size();
     TCalculationResults r;
     EXPECT_EQ(Load(r, good.substr(0, n)), readable) << n;
   }

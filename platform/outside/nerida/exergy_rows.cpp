@@ -24,6 +24,7 @@ std::vector<TExergyRow> ExergyRows(const TCalculationResults& results) {
     const std::int32_t* number = row->IntOf(code::kNumber, 0);
     const std::int32_t* type = row->IntOf(code::kApparatusType, 0);
     const std::string* name = row->TextOf(code::kName, 0);
+    const std::int32_t* booking = row->IntOf(code::kExergyBooking, 0);
     rows.push_back({.Section = static_cast<TExergySection>(section ? *section : 0),
                     .Number = number ? *number : 0,
                     .Name = name ? *name : std::string(),
@@ -34,7 +35,8 @@ std::vector<TExergyRow> ExergyRows(const TCalculationResults& results) {
                     .Share = Given(*row, code::kExergyShare),
                     .Efficiency1 = Given(*row, code::kExergyEfficiency1),
                     .Efficiency2 = Given(*row, code::kExergyEfficiency2),
-                    .BalanceTotal = Given(*row, code::kExergyBalanceTotal)});
+                    .BalanceTotal = Given(*row, code::kExergyBalanceTotal),
+                    .Booking = booking ? std::optional(static_cast<formats::BorderBooking>(*booking)) : std::nullopt});
   }
   return rows;
 }

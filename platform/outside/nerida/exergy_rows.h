@@ -34,6 +34,9 @@ struct TExergyRow {
   // The total of the row "1)" that follows where the balance from the
   // states deviates; none where the listing prints none.
   std::optional<double> BalanceTotal;
+  // How the table books a stream at the plant's border (brought in, lost,
+  // delivered); none in a file written before the export carried it.
+  std::optional<formats::BorderBooking> Booking;
 };
 
 // The rows in the listing's order; none in a run without exergy values or

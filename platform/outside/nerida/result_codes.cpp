@@ -165,6 +165,7 @@ constexpr std::array kCodes{
     ResultCode{530, "Exergy loss of the row", "E_x,loss|", "kW"},
     ResultCode{531, "Share of the exergy loss", "Share", "%"},
     ResultCode{532, "Exergy transmitted by the balance from the states", "E_x,bal|", "kW"},
+    ResultCode{533, "Booking of a border row", "Booking", ""},
 };
 
 #undef DEG
