@@ -497,16 +497,16 @@ std::string export_fault(const std::string& text) {
   // A run with exergy values closes with the exergy table's booking (the
   // count of the product sinks, an integer, their numbers, the exergy
   // brought in and lost), then the table's rows: their count and a record
-  // a row (section 1 to 4, number, name, TYPE and seven numbers; 4 the
-  // TOTAL line).
+  // a row (section 1 to 4, number, name, TYPE, seven numbers and the
+  // booking of a border row, 0 to 4; 4 the TOTAL line).
   const auto integer = [](const std::string& field) {
     return is_number(field) && field.find_first_of(".eE") == std::string::npos;
   };
   const auto row = [&](const std::string& record) {
     const auto f = fields_of(record, ",");
-    if (f.size() != 11 || !integer(f[0]) || !integer(f[1]) || !integer(f[3])) return false;
-    const long section = std::strtol(f[0].c_str(), nullptr, 10);
-    return section >= 1 && section <= 4 && std::all_of(f.begin() + 4, f.end(), is_number);
+    if (f.size() != 12 || !integer(f[0]) || !integer(f[1]) || !integer(f[3]) || !integer(f[11])) return false;
+    const long section = std::strtol(f[0].c_str(), nullptr, 10), booked = std::strtol(f[11].c_str(), nullptr, 10);
+    return section >= 1 && section <= 4 && booked >= 0 && booked <= 4 && std::all_of(f.begin() + 4, f.end(), is_number);
   };
   const auto booking = [&](const std::string& record) {
     const auto f = fields_of(record, ",");
