@@ -1,18 +1,13 @@
 # The engine built with the address and undefined-behaviour sanitizers for
-# the fuzz test's cases, the set-up of those cases in the ordinary build
-# (tests/CMakeLists.txt): configures the asan preset's tree and builds only
-# the engine there. The fuzz test program is the ordinary build's: it only
-# makes the damaged data sets and reads what the engine wrote, so nothing
-# of it is built twice; it must hold a case the filter meets (a case
-# renamed fails here rather than leaving the sanitized engine untested).
+# the fuzz test's cases, a step of the ordinary build (the target
+# vorcalc_sanitized_engine, CMakeLists.txt): configures the asan preset's
+# tree when it has none or the presets changed since, and builds only the
+# engine there. With nothing changed the tree's ninja finds it up to date.
 #
-#   cmake -DSOURCE_DIR=<repository> -DJOBS=<n> -DFUZZ_TESTS=<program> -DFILTER=<gtest filter>
-#         -P SanitizedEngine.cmake
-foreach(var SOURCE_DIR JOBS FUZZ_TESTS FILTER)
-  if(NOT DEFINED ${var})
-    message(FATAL_ERROR "SanitizedEngine.cmake needs -D${var}=...")
-  endif()
-endforeach()
+#   cmake -DSOURCE_DIR=<repository> -P SanitizedEngine.cmake
+if(NOT DEFINED SOURCE_DIR)
+  message(FATAL_ERROR "SanitizedEngine.cmake needs -DSOURCE_DIR=...")
+endif()
 
 function(run what)
   execute_process(COMMAND ${ARGN} WORKING_DIRECTORY ${SOURCE_DIR} RESULT_VARIABLE status)
@@ -21,10 +16,21 @@ function(run what)
   endif()
 endfunction()
 
-execute_process(COMMAND ${FUZZ_TESTS} --gtest_list_tests --gtest_filter=${FILTER}
-                OUTPUT_VARIABLE cases RESULT_VARIABLE status)
-if(NOT status EQUAL 0 OR NOT cases MATCHES "\n  ")
-  message(FATAL_ERROR "The fuzz test program holds no case the filter ${FILTER} meets")
+# The ordinary build counts this step as one of its jobs and keeps its
+# others running beside it, so the engine's build here takes half the
+# processors the build may use: on two cores one job, three in all, which
+# is what ninja runs on two cores by itself.
+include(ProcessorCount)
+ProcessorCount(processors)
+math(EXPR jobs "(${processors} + 1) / 2")
+if(jobs LESS 1)
+  set(jobs 1)
 endif()
-run("configuring the asan preset" ${CMAKE_COMMAND} --preset asan)
-run("building the sanitized engine" ${CMAKE_COMMAND} --build --preset asan -j ${JOBS} --target vorcalc)
+
+# The tree's own ninja configures it again when a CMakeLists.txt changes;
+# the presets it does not watch.
+set(cache ${SOURCE_DIR}/build/asan/CMakeCache.txt)
+if(NOT EXISTS ${cache} OR ${SOURCE_DIR}/CMakePresets.json IS_NEWER_THAN ${cache})
+  run("configuring the asan preset" ${CMAKE_COMMAND} --preset asan)
+endif()
+run("building the sanitized engine" ${CMAKE_COMMAND} --build --preset asan -j ${jobs} --target vorcalc)
